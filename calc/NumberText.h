@@ -1,0 +1,34 @@
+#pragma once
+// Text to number and number to text, independent of the C locale (which Qt sets from the
+// user's environment). Every form takes the decimal separator to write.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Kolvaro {
+
+// A whole decimal number: the whole text (blanks around it allowed) must be one finite
+// decimal number, such as "12", "0.35", ".5", "5.", "+2" or "1e-3". Anything else, "inf"
+// and "nan" included, gives nothing. Values too small to hold give 0.
+std::optional<double> ParseWholeDecimal(std::string_view text);
+
+// The leading numeric part: leading blanks skipped, then the longest prefix that reads as a
+// number; 0 when there is none ("", ".", "abc"). A prefix too large to hold gives an
+// infinity of its sign, one too small gives 0.
+double ParseLeadingNumeric(std::string_view text);
+
+// "0.000" (decimals 3), "0.0000" (4) and "Fixed" (2): rounded half away from zero at the
+// given number of decimals, at least one integer digit, no grouping.
+std::string FormatDecimals(double value, int decimals, char separator = '.');
+// "Scientific": 1.23E-04.
+std::string FormatScientific(double value, char separator = '.');
+// "0%": the fraction times 100, no decimals, then "%".
+std::string FormatPercent(double fraction);
+// "0": the nearest whole number.
+std::string FormatWhole(double value);
+// Plain number text: the shortest text with at most 15 significant digits, no grouping,
+// exponent form (1.5E-07) only for very small or very large values.
+std::string FormatPlain(double value, char separator = '.');
+
+} // namespace Kolvaro
