@@ -1,0 +1,74 @@
+// The ten conductivity methods: names, porosity functions, coefficients, applicability, K.
+
+#include <cmath>
+
+#include "Calculation.h"
+#include "MethodData.h"
+#include "NumberText.h"
+
+namespace Kolvaro {
+
+namespace {
+double Square(double x) { return x * x; }
+double Cube(double x) { return x * x * x; }
+} // namespace
+
+void SetMethodNames(CalcState& state) {
+    for (int i = 1; i <= MethodCount; ++i)
+        state.Methods.Method(i).Name = std::string(MethodData[static_cast<std::size_t>(i - 1)].Name);
+}
+
+void ComputePorosityFactors(CalcState& state) {
+    const double n = state.PorosityUsed;
+    MethodTable& m = state.Methods;
+    // Integer powers are products: n - 0.13 is negative below a porosity of 0.13.
+    m.Method(Hazen).Phi = 1.0 + 10.0 * (n - 0.26);
+    m.Method(Slichter).Phi = std::pow(n, 3.287);
+    m.Method(Terzaghi).Phi = Square((n - 0.13) / std::pow(1.0 - n, 1.0 / 3.0));
+    m.Method(Beyer).Phi = 1.0;
+    m.Method(Sauerbrei).Phi = Cube(n) / Square(1.0 - n);
+    m.Method(Kruger).Phi = n / Square(1.0 - n);
+    m.Method(Kozeny).Phi = Cube(n) / Square(1.0 - n);
+    m.Method(Zunker).Phi = Square(n / (1.0 - n));
+    m.Method(Uma).Phi = Cube(n) / Square(1.0 - n) * Square(1.275 - 1.5 * n);
+    m.Method(USBR).Phi = 1.0;
+}
+
+void SetCoefficients(CalcState& state) {
+    MethodTable& m = state.Methods;
+    m.Method(Hazen).C = 0.06;
+    m.Method(Slichter).C = 1.0;
+    m.Method(Terzaghi).C = 0.84; // middle of 0.61 < C < 1.07
+    m.Method(Beyer).C = 0.06 * std::log(500.0 / state.UniformityRatio) / std::log(10.0);
+    m.Method(Sauerbrei).C = 0.375;
+    m.Method(Kruger).C = 0.00435;
+    m.Method(Kozeny).C = 0.83;
+    m.Method(Zunker).C = 0.1235; // middle of 0.007 < C < 0.24
+    m.Method(Uma).C = 0.83;
+    m.Method(USBR).C = 0.048 * std::pow(state.D20, 0.3);
+}
+
+void SetApplicability(CalcState& state) {
+    for (int i = 1; i <= MethodCount; ++i)
+        state.Methods.Method(i).Applicability =
+            std::string(MethodData[static_cast<std::size_t>(i - 1)].Applicability);
+}
+
+void ComputeConductivities(CalcState& state, const CalcInput& input) {
+    // The run has checked that a present factor text is a finite number.
+    for (state.LoopIndex = 1; state.LoopIndex <= MethodCount; ++state.LoopIndex) {
+        MethodRecord& method = state.Methods.Method(state.LoopIndex);
+        double b = 0.0;
+        if (state.LoopIndex == Hazen && !input.CompactionHazen.empty()) {
+            b = ParseWholeDecimal(input.CompactionHazen).value_or(0.0);
+            method.De = method.De / 10.0; // stays divided for the rest of the run
+        } else if (state.LoopIndex == Uma && !input.CompactionUma.empty()) {
+            b = ParseWholeDecimal(input.CompactionUma).value_or(0.0);
+        } else {
+            b = ((state.Gravity / state.Viscosity) * method.C) * method.Phi;
+        }
+        method.K = b * Square(method.De);
+    }
+}
+
+} // namespace Kolvaro

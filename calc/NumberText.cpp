@@ -1,0 +1,241 @@
+// Number conversions that never consult the C locale.
+
+#include "NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace Kolvaro {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal magnitude of an unsigned numeric text that from_chars found out of range:
+// positive means too large (overflow), otherwise too small (underflow).
+long Magnitude(std::string_view number) {
+    std::size_t i = 0;
+    long integerDigits = 0;
+    bool seenNonZero = false;
+    for (; i < number.size() && IsDigit(number[i]); ++i) {
+        seenNonZero = seenNonZero || number[i] != '0';
+        if (seenNonZero)
+            ++integerDigits;
+    }
+    long magnitude = integerDigits;
+    if (i < number.size() && number[i] == '.') {
+        ++i;
+        for (; i < number.size() && IsDigit(number[i]); ++i) {
+            if (!seenNonZero && number[i] != '0')
+                seenNonZero = true;
+            else if (!seenNonZero)
+                --magnitude;
+        }
+    }
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            negative = number[i++] == '-';
+        long exponent = 0;
+        for (; i < number.size() && IsDigit(number[i]); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 100000000L);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
+}
+
+struct Scan {
+    double Value = 0.0;
+    std::size_t Length = 0; // characters read, 0 when nothing numeric was found
+    bool Overflow = false;
+};
+
+// Reads the longest number at the start of text: an optional sign, then digits and/or a
+// decimal point with digits, then an optional exponent. No "inf", "nan" or hex forms.
+Scan ScanNumber(std::string_view text) {
+    std::size_t start = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        start = 1;
+    }
+    const std::string_view body = text.substr(start);
+    if (body.empty() || !(IsDigit(body[0]) || body[0] == '.'))
+        return {};
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value,
+                                           std::chars_format::general);
+    if (ec == std::errc::invalid_argument)
+        return {};
+    const std::size_t length = static_cast<std::size_t>(ptr - body.data());
+    Scan scan;
+    scan.Length = start + length;
+    if (ec == std::errc::result_out_of_range) {
+        scan.Overflow = Magnitude(body.substr(0, length)) > 0;
+        value = scan.Overflow ? HUGE_VAL : 0.0;
+    }
+    scan.Value = negative ? -value : value;
+    return scan;
+}
+
+// A value rounded to 15 significant digits: Digits (15 of them) and the decimal exponent
+// of the first digit, value = 0.d1d2... * 10^(Exponent + 1).
+struct DecimalDigits {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+};
+
+DecimalDigits ToDecimalDigits(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    DecimalDigits d;
+    if (!text.empty() && text[0] == '-') {
+        d.Negative = true;
+        text.remove_prefix(1);
+    }
+    const std::size_t e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (IsDigit(c))
+            d.Digits += c;
+    d.Exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    return d;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero on the 15-digit text.
+void RoundDigits(DecimalDigits& d, int keep) {
+    if (keep >= static_cast<int>(d.Digits.size()))
+        return;
+    if (keep < 0) {
+        d.Digits.clear();
+        return;
+    }
+    const bool up = d.Digits[static_cast<std::size_t>(keep)] >= '5';
+    d.Digits.resize(static_cast<std::size_t>(keep));
+    if (!up)
+        return;
+    int i = keep - 1;
+    for (; i >= 0; --i) {
+        char& c = d.Digits[static_cast<std::size_t>(i)];
+        if (c == '9') {
+            c = '0';
+        } else {
+            ++c;
+            break;
+        }
+    }
+    if (i < 0) { // carried past the first digit
+        d.Digits.insert(d.Digits.begin(), '1');
+        ++d.Exponent;
+    }
+}
+
+bool AllZero(const std::string& digits) {
+    return digits.find_first_not_of('0') == std::string::npos;
+}
+
+std::string ExponentText(int exponent) {
+    std::string text = exponent < 0 ? "-" : "+";
+    const std::string digits = std::to_string(std::abs(exponent));
+    if (digits.size() < 2)
+        text += '0';
+    return text + digits;
+}
+
+} // namespace
+
+std::optional<double> ParseWholeDecimal(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    const Scan scan = ScanNumber(text);
+    if (scan.Length == 0 || scan.Length != text.size() || scan.Overflow)
+        return std::nullopt;
+    return scan.Value;
+}
+
+double ParseLeadingNumeric(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    return ScanNumber(text).Value;
+}
+
+std::string FormatDecimals(double value, int decimals, char separator) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+    DecimalDigits d = ToDecimalDigits(value);
+    RoundDigits(d, d.Exponent + 1 + decimals);
+    // Digit at decimal position p (p = 0 the units, p = -1 the first decimal).
+    auto digitAt = [&d](int p) {
+        const int index = d.Exponent - p;
+        return index >= 0 && index < static_cast<int>(d.Digits.size())
+                   ? d.Digits[static_cast<std::size_t>(index)]
+                   : '0';
+    };
+    std::string text;
+    if (d.Negative && !AllZero(d.Digits))
+        text += '-';
+    for (int p = std::max(d.Exponent, 0); p >= 0; --p)
+        text += digitAt(p);
+    if (decimals > 0) {
+        text += separator;
+        for (int p = -1; p >= -decimals; --p)
+            text += digitAt(p);
+    }
+    return text;
+}
+
+std::string FormatScientific(double value, char separator) {
+    if (!std::isfinite(value))
+        return FormatDecimals(value, 0);
+    DecimalDigits d = ToDecimalDigits(value);
+    RoundDigits(d, 3);
+    if (value == 0.0)
+        d.Exponent = 0;
+    std::string text = d.Negative ? "-" : "";
+    text += d.Digits[0];
+    text += separator;
+    text += d.Digits.substr(1, 2);
+    return text + "E" + ExponentText(d.Exponent);
+}
+
+std::string FormatPercent(double fraction) { return FormatDecimals(fraction * 100.0, 0) + "%"; }
+
+std::string FormatWhole(double value) { return FormatDecimals(value, 0); }
+
+std::string FormatPlain(double value, char separator) {
+    if (!std::isfinite(value))
+        return FormatDecimals(value, 0);
+    if (value == 0.0)
+        return "0";
+    DecimalDigits d = ToDecimalDigits(value);
+    while (d.Digits.size() > 1 && d.Digits.back() == '0')
+        d.Digits.pop_back();
+    std::string text = d.Negative ? "-" : "";
+    const int count = static_cast<int>(d.Digits.size());
+    if (d.Exponent < -6 || d.Exponent >= 15) {
+        text += d.Digits[0];
+        if (count > 1)
+            text += separator + d.Digits.substr(1);
+        return text + "E" + ExponentText(d.Exponent);
+    }
+    if (d.Exponent < 0) {
+        text += '0';
+        text += separator;
+        text += std::string(static_cast<std::size_t>(-d.Exponent - 1), '0') + d.Digits;
+        return text;
+    }
+    const int integerDigits = d.Exponent + 1;
+    if (count <= integerDigits)
+        return text + d.Digits + std::string(static_cast<std::size_t>(integerDigits - count), '0');
+    return text + d.Digits.substr(0, static_cast<std::size_t>(integerDigits)) + separator +
+           d.Digits.substr(static_cast<std::size_t>(integerDigits));
+}
+
+} // namespace Kolvaro
