@@ -1,0 +1,41 @@
+#pragma once
+// The command line of kolvaro-calc: its options and the CLI11 app that fills them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+class ParseError;
+} // namespace CLI
+
+namespace Kolvaro {
+
+enum class OutputFormat { Text, Json, Csv };
+
+// Exit codes of the program.
+namespace ExitCode {
+inline constexpr int Ok = 0;
+inline constexpr int CalculationFailed = 1; // at least one sample failed its calculation
+inline constexpr int UsageOrRead = 2;       // bad command line, or a file that cannot be read
+} // namespace ExitCode
+
+struct CliOptions {
+    std::vector<std::string> Files; // "-" or none: standard input
+    // Entry-form texts applied to every sample; empty as on the form (estimated porosity,
+    // no compaction factor). The engine converts and checks them.
+    std::string Porosity;
+    std::string HazenFactor;
+    std::string UmaFactor;
+    OutputFormat Format = OutputFormat::Text;
+};
+
+// The app with every option bound to a field of options, which must outlive it.
+std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options);
+
+// Prints help, the version or the usage error the way CLI11 does; returns the exit code
+// (ExitCode::Ok for help and version, else ExitCode::UsageOrRead).
+int ReportParseOutcome(CLI::App& app, const CLI::ParseError& outcome);
+
+} // namespace Kolvaro

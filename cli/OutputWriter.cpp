@@ -1,0 +1,26 @@
+#include "OutputWriter.h"
+
+#include <array>
+#include <charconv>
+
+namespace Kolvaro {
+
+std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out) {
+    switch (format) {
+    case OutputFormat::Json:
+        return MakeJsonWriter(out);
+    case OutputFormat::Csv:
+        return MakeCsvWriter(out);
+    case OutputFormat::Text:
+        break;
+    }
+    return MakeTextWriter(out);
+}
+
+std::string RoundTripNumber(double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace Kolvaro

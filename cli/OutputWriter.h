@@ -1,0 +1,31 @@
+#pragma once
+// Writers of sample outcomes: one record per sample, in the order they are given.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "CliOptions.h"
+#include "SampleRun.h"
+
+namespace Kolvaro {
+
+class OutputWriter {
+public:
+    virtual ~OutputWriter() = default;
+    virtual void Write(const SampleOutcome& outcome) = 0;
+};
+
+// What the results panel shows, in its number forms, one block per sample.
+std::unique_ptr<OutputWriter> MakeTextWriter(std::ostream& out);
+// JSON Lines: one object per sample.
+std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out);
+// A header line (written at once), then one line per sample.
+std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out);
+
+std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out);
+
+// The shortest text that reads back as the same double, with '.' whatever the locale.
+std::string RoundTripNumber(double value);
+
+} // namespace Kolvaro

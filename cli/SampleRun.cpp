@@ -1,0 +1,60 @@
+#include "SampleRun.h"
+
+#include <ostream>
+
+#include "Calculation.h"
+#include "OutputWriter.h"
+
+namespace Kolvaro {
+
+SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
+                        const CliOptions& options) {
+    SampleOutcome outcome;
+    outcome.File = file;
+    outcome.Input = rows.Input;
+    outcome.Input.Porosity = options.Porosity;
+    outcome.Input.CompactionHazen = options.HazenFactor;
+    outcome.Input.CompactionUma = options.UmaFactor;
+    // The window fills the names when it loads; without one, do it here.
+    SetMethodNames(outcome.State);
+    outcome.Error = RunCalculation(outcome.State, outcome.Input, nullptr);
+    return outcome;
+}
+
+int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<OutputWriter> writer = MakeOutputWriter(options.Format, out);
+    const std::vector<std::string> stdinOnly{"-"};
+    const std::vector<std::string>& files = options.Files.empty() ? stdinOnly : options.Files;
+    bool anyUnreadable = false;
+    bool anyFailed = false;
+    for (const std::string& file : files) {
+        const SampleText text = ReadSampleText(file);
+        SampleRows rows;
+        if (text.Error.empty()) {
+            rows = ParseSampleText(text.Text);
+        } else {
+            rows.Error = text.Error;
+        }
+        if (!rows.Error.empty()) {
+            err << "kolvaro-calc: " << (file == "-" ? "standard input" : file) << ": " << rows.Error
+                << '\n';
+            SampleOutcome outcome;
+            outcome.File = file;
+            outcome.Error = CalcError{rows.Error, {}};
+            outcome.Unreadable = true;
+            writer->Write(outcome);
+            anyUnreadable = true;
+            continue;
+        }
+        const SampleOutcome outcome = RunSample(file, rows, options);
+        anyFailed = anyFailed || outcome.Error.has_value();
+        writer->Write(outcome);
+    }
+    out.flush();
+    if (anyUnreadable) {
+        return ExitCode::UsageOrRead;
+    }
+    return anyFailed ? ExitCode::CalculationFailed : ExitCode::Ok;
+}
+
+} // namespace Kolvaro

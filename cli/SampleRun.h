@@ -1,0 +1,30 @@
+#pragma once
+// One sample through the engine, and a whole command line of samples through a writer.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "CalcInput.h"
+#include "CalcState.h"
+#include "CliOptions.h"
+#include "SampleFile.h"
+
+namespace Kolvaro {
+
+struct SampleOutcome {
+    std::string File;
+    CalcInput Input;
+    CalcState State; // meaningful only when Error is empty
+    std::optional<CalcError> Error;
+    bool Unreadable = false; // the file could not be read as a sample; Error says why
+};
+
+// Runs the engine on the rows with the option texts, on a fresh state (no window).
+SampleOutcome RunSample(const std::string& file, const SampleRows& rows, const CliOptions& options);
+
+// Reads, runs and writes every file of options in order, each to out in the chosen format;
+// a file that cannot be read is also named on err. Returns the exit code.
+int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+} // namespace Kolvaro

@@ -1,0 +1,27 @@
+// kolvaro-calc: the calculation of the desktop program for sample files, for lab scripts.
+
+#include <exception>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "CliOptions.h"
+#include "SampleRun.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    Kolvaro::CliOptions options;
+    const auto app = Kolvaro::BuildCliApp(options);
+    try {
+        app->parse(argc, argv);
+    } catch (const CLI::ParseError& outcome) {
+        return Kolvaro::ReportParseOutcome(*app, outcome);
+    }
+    try {
+        return Kolvaro::ProcessSamples(options, std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << "kolvaro-calc: " << error.what() << '\n';
+        return Kolvaro::ExitCode::UsageOrRead;
+    }
+}
