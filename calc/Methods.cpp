@@ -15,7 +15,7 @@ double Cube(double x) { return x * x * x; }
 
 void SetMethodNames(CalcState& state) {
     for (int i = 1; i <= MethodCount; ++i)
-        state.Methods.Method(i).Name = std::string(MethodData[static_cast<std::size_t>(i - 1)].Name);
+        state.Methods.Method(i).Name.assign(MethodData[static_cast<std::size_t>(i - 1)].Name);
 }
 
 void ComputePorosityFactors(CalcState& state) {
@@ -50,8 +50,8 @@ void SetCoefficients(CalcState& state) {
 
 void SetApplicability(CalcState& state) {
     for (int i = 1; i <= MethodCount; ++i)
-        state.Methods.Method(i).Applicability =
-            std::string(MethodData[static_cast<std::size_t>(i - 1)].Applicability);
+        state.Methods.Method(i).Applicability.assign(
+            MethodData[static_cast<std::size_t>(i - 1)].Applicability);
 }
 
 void ComputeConductivities(CalcState& state, const CalcInput& input) {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Kolvaro {
@@ -53,6 +54,35 @@ struct Scan {
     bool Overflow = false;
 };
 
+// The common case of a typed number, digits with at most one point and at most 15 digits in
+// all and no exponent: the digits as an integer divided by a power of ten, both exact, so the
+// one division rounds correctly. Length 0 when the text needs the general reader.
+Scan ScanSimpleDecimal(std::string_view body) {
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < body.size(); ++i) {
+        const char c = body[i];
+        if (IsDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    const bool exponentFollows = i < body.size() && (body[i] == 'e' || body[i] == 'E');
+    if (digits == 0 || digits > 15 || exponentFollows)
+        return {};
+    return {static_cast<double>(mantissa) / PowersOfTen[decimals], i, false};
+}
+
 // Reads the longest number at the start of text: an optional sign, then digits and/or a
 // decimal point with digits, then an optional exponent. No "inf", "nan" or hex forms.
 Scan ScanNumber(std::string_view text) {
@@ -65,6 +95,8 @@ Scan ScanNumber(std::string_view text) {
     const std::string_view body = text.substr(start);
     if (body.empty() || !(IsDigit(body[0]) || body[0] == '.'))
         return {};
+    if (const Scan simple = ScanSimpleDecimal(body); simple.Length != 0)
+        return {negative ? -simple.Value : simple.Value, start + simple.Length, false};
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value,
                                            std::chars_format::general);

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include "NumberText.h"
+
+namespace Kolvaro {
+namespace {
+
+TEST(NumberText, WholeDecimal) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12.0},      {"0.35", 0.35},     {".35", 0.35},       {"5.", 5.0},
+        {" 100 ", 100.0},  {"+2", 2.0},        {"-0.5", -0.5},      {"1e-3", 0.001},
+        {"1e-400", 0.0},   {"", std::nullopt}, {".", std::nullopt}, {"..", std::nullopt},
+        {"1.2.3", std::nullopt}, {"12a", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt},   {"-infinity", std::nullopt}, {"1e400", std::nullopt},
+        {"0x10", std::nullopt},  {"1,5", std::nullopt}, {"1 2", std::nullopt},
+        {"1e", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseWholeDecimal(c.text), c.value);
+    }
+}
+
+// Short decimal texts take a quicker road than from_chars; both must give the same double.
+TEST(NumberText, QuickDecimalsMatchTheGeneralReader) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = std::to_string(random() % 1000000000000000ULL);
+        const std::size_t point = random() % (text.size() + 1);
+        text.insert(point, ".");
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(ParseWholeDecimal(text), expected) << text;
+    }
+}
+
+TEST(NumberText, LeadingNumeric) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"", 0.0},       {"abc", 0.0},   {".", 0.0},          {"0.25", 0.25},
+        {"  4.75mm", 4.75}, {"1.2.3", 1.2}, {"2e1x", 20.0},   {"5e", 5.0},
+        {"-3", -3.0},    {"+.5", 0.5},   {"inf", 0.0},        {"nan", 0.0},
+        {"1e-999", 0.0}, {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseLeadingNumeric(c.text), c.value);
+    }
+}
+
+TEST(NumberText, Forms) {
+    const struct {
+        const char* name;
+        std::string actual;
+        const char* expected;
+    } cases[] = {
+        {"0.000", FormatDecimals(4.5, 3), "4.500"},
+        {"0.000 of the sample uniformity", FormatDecimals(5.10713, 3), "5.107"},
+        {"0.0000 rounds", FormatDecimals(0.01234, 4), "0.0123"},
+        {"0.0000 half away from zero", FormatDecimals(0.00005, 4), "0.0001"},
+        {"Fixed carries into the integer", FormatDecimals(9.995, 2), "10.00"},
+        {"Fixed of a whole number", FormatDecimals(7, 2), "7.00"},
+        {"Fixed with a comma", FormatDecimals(0.25, 2, ','), "0,25"},
+        {"negative rounding to zero has no sign", FormatDecimals(-0.0001, 3), "0.000"},
+        {"Scientific", FormatScientific(0.000123), "1.23E-04"},
+        {"Scientific of the Hazen K", FormatScientific(1.5892e-2), "1.59E-02"},
+        {"Scientific carries into the exponent", FormatScientific(9.999e-5), "1.00E-04"},
+        {"Scientific positive exponent", FormatScientific(9.5459), "9.55E+00"},
+        {"Scientific three-digit exponent", FormatScientific(1.5e-120), "1.50E-120"},
+        {"Scientific negative", FormatScientific(-0.0123), "-1.23E-02"},
+        {"Scientific zero", FormatScientific(0.0), "0.00E+00"},
+        {"Scientific with a comma", FormatScientific(0.000123, ','), "1,23E-04"},
+        {"0%", FormatPercent(0.96945), "97%"},
+        {"0% half up", FormatPercent(0.125), "13%"},
+        {"0% of a tiny negative", FormatPercent(-1e-17), "0%"},
+        {"0", FormatWhole(3.0549), "3"},
+        {"plain 0.5", FormatPlain(0.5), "0.5"},
+        {"plain 0.29 times 100", FormatPlain(0.29 * 100), "29"},
+        {"plain 12.5", FormatPlain(12.5), "12.5"},
+        {"plain 100", FormatPlain(100), "100"},
+        {"plain 0.0025", FormatPlain(0.0025), "0.0025"},
+        {"plain with a comma", FormatPlain(6.3, ','), "6,3"},
+        {"plain 15 digits", FormatPlain(1.0 / 3.0), "0.333333333333333"},
+        {"plain small in exponent form", FormatPlain(1.5e-7), "1.5E-07"},
+        {"plain large in exponent form", FormatPlain(2e15), "2E+15"},
+        {"plain zero", FormatPlain(0.0), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.actual, c.expected);
+    }
+}
+
+// Qt sets the C locale from the user's environment; none of the texts may follow it.
+TEST(NumberText, IgnoresACommaDecimalLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing (scripts/install-deps generates it)";
+    ASSERT_EQ(std::stod("0.35"), 0.0) << "the locale is really comma-decimal";
+    EXPECT_EQ(ParseWholeDecimal("0.35"), 0.35);
+    EXPECT_EQ(ParseWholeDecimal("0,35"), std::nullopt);
+    EXPECT_EQ(ParseLeadingNumeric("6.3"), 6.3);
+    EXPECT_EQ(FormatScientific(1.5892e-2), "1.59E-02");
+    EXPECT_EQ(FormatDecimals(5.10713, 3), "5.107");
+    EXPECT_EQ(FormatPlain(12.5), "12.5");
+    EXPECT_EQ(FormatPlain(12.5, ','), "12,5");
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+} // namespace
+} // namespace Kolvaro
