@@ -1,0 +1,134 @@
+#include "InformationWindows.h"
+
+#include "InformationWindowData.h"
+#include "InformationWindowsView.h"
+#include "ScreenTwips.h"
+
+namespace Kolvaro {
+
+InformationWindows::InformationWindows(const ScreenTwips& screen) : Screen(screen) {}
+
+void InformationWindows::SetView(InformationWindowsView* view) {
+    View = view;
+}
+
+void InformationWindows::ShowBackground() {
+    Show(InformationWindowId::Background);
+}
+void InformationWindows::ShowInstructions() {
+    Show(InformationWindowId::Instruct);
+}
+void InformationWindows::ShowAppendix() {
+    Show(InformationWindowId::Appendix);
+}
+void InformationWindows::ShowDisclaimer() {
+    Show(InformationWindowId::Disclaimer);
+}
+void InformationWindows::ShowAbout() {
+    Show(InformationWindowId::About);
+}
+
+void InformationWindows::HideInformationWindows() {
+    // Appendix is left as it is: it serves while the compaction factors are typed in.
+    Hide(InformationWindowId::Background);
+    Hide(InformationWindowId::Instruct);
+    Hide(InformationWindowId::Disclaimer);
+    Hide(InformationWindowId::About);
+}
+
+void InformationWindows::OKButtonClicked(InformationWindowId id) {
+    if (State(id).Exists) {
+        Hide(id);
+    }
+}
+
+void InformationWindows::AppendixButtonClicked() {
+    if (!State(InformationWindowId::Instruct).Exists) {
+        return;
+    }
+    Hide(InformationWindowId::Instruct);
+    ShowAppendix();
+}
+
+void InformationWindows::CloseBoxClicked(InformationWindowId id) {
+    InformationWindowState& state = Mutable(id);
+    if (!state.Exists) {
+        return;
+    }
+    // Discarded: the next creation runs the load step afresh, focus on OKButton.
+    state = InformationWindowState{};
+    Notify(id);
+}
+
+void InformationWindows::WindowMoved(InformationWindowId id, int left, int top) {
+    InformationWindowState& state = Mutable(id);
+    if (!state.Exists || (state.Left == left && state.Top == top)) {
+        return;
+    }
+    state.Left = left;
+    state.Top = top;
+    Notify(id);
+}
+
+void InformationWindows::ButtonFocused(InformationWindowId id, int buttonIndex) {
+    InformationWindowState& state = Mutable(id);
+    const int buttonCount = InformationWindowLayout(id).ButtonCount;
+    if (!state.Exists || buttonIndex < 0 || buttonIndex >= buttonCount ||
+        state.FocusButton == buttonIndex) {
+        return;
+    }
+    state.FocusButton = buttonIndex;
+    Notify(id);
+}
+
+const InformationWindowState& InformationWindows::State(InformationWindowId id) const {
+    return Windows[static_cast<std::size_t>(IndexOf(id))];
+}
+
+void InformationWindows::Show(InformationWindowId id) {
+    EnsureCreated(id);
+    InformationWindowState& state = Mutable(id);
+    state.Visible = true;
+    // Giving the focus: activate and bring to the front, also when it was visible already.
+    ++state.Activations;
+    Notify(id);
+}
+
+void InformationWindows::Hide(InformationWindowId id) {
+    const bool created = !State(id).Exists;
+    EnsureCreated(id);
+    InformationWindowState& state = Mutable(id);
+    if (!state.Visible && !created) {
+        return;
+    }
+    state.Visible = false;
+    Notify(id);
+}
+
+void InformationWindows::EnsureCreated(InformationWindowId id) {
+    InformationWindowState& state = Mutable(id);
+    if (state.Exists) {
+        return;
+    }
+    // Load step: the main window's size, centred on the whole screen. Nothing keeps the
+    // result on the screen; on a small screen top or left is negative.
+    const TwipSize screen = Screen.ScreenSize();
+    state = InformationWindowState{};
+    state.Exists = true;
+    state.Height = InformationWindowHeight;
+    state.Width = InformationWindowWidth;
+    state.Top = screen.Height / 2 - state.Height / 2;
+    state.Left = screen.Width / 2 - state.Width / 2;
+}
+
+InformationWindowState& InformationWindows::Mutable(InformationWindowId id) {
+    return Windows[static_cast<std::size_t>(IndexOf(id))];
+}
+
+void InformationWindows::Notify(InformationWindowId id) {
+    if (View != nullptr) {
+        View->InformationWindowChanged(id);
+    }
+}
+
+} // namespace Kolvaro
