@@ -1,0 +1,96 @@
+#include "PrintReport.h"
+
+#include "Calculation.h"
+#include "NumberText.h"
+#include "ReportPage.h"
+
+namespace Kolvaro {
+
+namespace {
+
+constexpr double SheetX = 2.25; // inches, top-left corner of every formula sheet
+constexpr double SheetY = 2.37;
+constexpr int HazenWithCompactionSheet = 11;
+
+void PrintConductivity(PrintingSurface& surface, double k, char separator) {
+    surface.SetCurrentY(3.2);
+    surface.SetCurrentX(2.7);
+    surface.SetFontItalic(true);
+    surface.Print("K =", PrintEnd::StayOnLine);
+    surface.SetFontItalic(false);
+
+    surface.SetFontBold(true);
+    surface.SetCurrentX(3);
+    surface.Print(FormatScientific(k, separator) + " cm/sec", PrintEnd::NewLine);
+    surface.SetFontBold(false);
+}
+
+void PrintPorosityNote(PrintingSurface& surface, double savedReportY, const std::string& text) {
+    surface.SetCurrentY(savedReportY);
+    surface.SetCurrentX(0.5);
+    surface.Print("MEASURED", PrintEnd::NewLine);
+    surface.SetFontUnderline(true);
+    surface.SetCurrentX(0.5);
+    surface.Print("POROSITY", PrintEnd::StayOnLine);
+    surface.SetFontUnderline(false);
+    surface.Print(": " + text, PrintEnd::NewLine);
+}
+
+void PrintMethodPage(PrintingSurface& surface, CalcState& state, const ReportInput& input,
+                     const ReportLocale& locale, int method) {
+    PrintSamplePage(surface, state, input, locale);
+    surface.SetFontSize(12);
+    surface.Print("", PrintEnd::NewLine);
+    PrintConductivity(surface, state.Methods.Method(method).K, locale.DecimalSeparator);
+
+    const bool hazenFactor = method == Hazen && !input.CompactionHazen.empty();
+    const int sheet = hazenFactor ? HazenWithCompactionSheet : method;
+    surface.PaintPicture(PictureId::FormulaSheet(sheet), SheetX, SheetY);
+
+    if (hazenFactor) {
+        surface.SetCurrentY(2.78);
+        surface.SetCurrentX(5);
+        surface.Print(input.CompactionHazen, PrintEnd::NewLine);
+    } else if (method == Uma && !input.CompactionUma.empty()) {
+        surface.SetCurrentY(2.66);
+        surface.SetCurrentX(4.8);
+        surface.Print(input.CompactionUma, PrintEnd::NewLine);
+    } else if (!input.Porosity.empty()) {
+        PrintPorosityNote(surface, state.SavedReportY, input.Porosity);
+    }
+    surface.NewPage();
+}
+
+} // namespace
+
+bool AnyPrintChecked(const ReportInput& input) {
+    for (int i = 1; i <= MethodCount; ++i)
+        if (input.PrintChk[static_cast<std::size_t>(i)])
+            return true;
+    return false;
+}
+
+void ShowNoMethodsError(CalcState& state, CalcWindow& window) {
+    ShowErrorBox(state, window, NoMethodsText);
+}
+
+bool PrintReport(PrintingSurface& surface, CalcState& state, const ReportInput& input,
+                 const ReportLocale& locale, CalcWindow& window) {
+    if (!AnyPrintChecked(input)) {
+        ShowNoMethodsError(state, window);
+        return false;
+    }
+    surface.SetScaleMode(ScaleModeInches);
+    surface.SetFontName("Times New Roman");
+    surface.SetFontSize(12);
+    surface.Print("", PrintEnd::NewLine);
+
+    // The record's shared loop counter; the sample page counts its rows in RowIndex.
+    for (state.LoopIndex = 1; state.LoopIndex <= MethodCount; ++state.LoopIndex)
+        if (input.PrintChk[static_cast<std::size_t>(state.LoopIndex)])
+            PrintMethodPage(surface, state, input, locale, state.LoopIndex);
+    surface.EndDoc();
+    return true;
+}
+
+} // namespace Kolvaro

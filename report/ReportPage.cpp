@@ -1,0 +1,146 @@
+#include "ReportPage.h"
+
+#include <cmath>
+
+#include "NumberText.h"
+
+namespace Kolvaro {
+
+namespace {
+
+constexpr double DateRightEdge = 7.5;    // inches
+constexpr double LeftMargin = 0.5;       // inches
+constexpr double PercentRightEdge = 1.0; // inches, both percent columns
+constexpr double DiameterAnchor = 1.65;  // inches; separators end one digit to the left
+
+const char* const TimesNewRoman = "Times New Roman";
+
+void PrintSampleLine(PrintingSurface& surface, const std::string& label, const std::string& value) {
+    surface.SetCurrentX(LeftMargin);
+    surface.Print(label, PrintEnd::NextZone);
+    surface.Print(value, PrintEnd::NewLine);
+}
+
+void PrintRightAligned(PrintingSurface& surface, const std::string& text, double rightEdge,
+                       PrintEnd end) {
+    surface.SetCurrentX(rightEdge - surface.TextWidth(text));
+    surface.Print(text, end);
+}
+
+void PrintHeader(PrintingSurface& surface, const ReportInput& input, const ReportLocale& locale) {
+    surface.SetCurrentY(0.5);
+    PrintRightAligned(surface, locale.ShortDate, DateRightEdge, PrintEnd::NewLine);
+
+    surface.SetCurrentX(LeftMargin);
+    surface.SetCurrentY(0.5);
+    surface.SetFontBold(true);
+    surface.SetFontSize(14);
+    surface.Print(input.Company, PrintEnd::NewLine);
+
+    surface.SetCurrentX(LeftMargin);
+    surface.SetFontBold(false);
+    surface.SetFontSize(12);
+    surface.Print(input.Address, PrintEnd::NewLine);
+    surface.Print("", PrintEnd::NewLine);
+
+    PrintSampleLine(surface, "Sample ID:  ", input.SampleID);
+    PrintSampleLine(surface, "Sample Date:", input.SampleDate);
+    PrintSampleLine(surface, "Interval:   ", input.SampleInterval);
+    if (!input.Porosity.empty())
+        PrintSampleLine(surface, "Porosity:   ", input.Porosity);
+}
+
+void PrintColumnHeads(PrintingSurface& surface, const std::string& second) {
+    surface.SetCurrentX(0.6);
+    surface.Print("Percent", PrintEnd::StayOnLine);
+    surface.SetCurrentX(1.35);
+    surface.Print(second, PrintEnd::NewLine);
+}
+
+void PrintSieveTable(PrintingSurface& surface, CalcState& state, char separator) {
+    surface.SetCurrentX(LeftMargin);
+    surface.SetCurrentY(2.4);
+    surface.SetFontUnderline(true);
+    surface.Print("SIEVE ANALYSIS", PrintEnd::NewLine);
+    surface.Print("", PrintEnd::NewLine);
+    PrintColumnHeads(surface, "Diameter");
+    surface.SetFontUnderline(false);
+
+    for (state.RowIndex = 1; state.RowIndex <= state.Curve.Count(); ++state.RowIndex) {
+        const SievePoint& point = state.Curve.Point(state.RowIndex);
+        PrintRightAligned(surface, FormatPlain(point.Fraction * 100.0, separator), PercentRightEdge,
+                          PrintEnd::StayOnLine);
+        const std::string alignment = DiameterAlignmentText(point.Diameter, separator);
+        surface.SetCurrentX(DiameterAnchor - surface.TextWidth(alignment));
+        surface.Print(FormatPlain(point.Diameter, separator), PrintEnd::NewLine);
+    }
+}
+
+void PrintSizeDistribution(PrintingSurface& surface, const SoilFractions& fractions) {
+    surface.Print("", PrintEnd::NewLine);
+    surface.Print("", PrintEnd::NewLine);
+    surface.SetCurrentX(LeftMargin);
+    surface.Print("SIZE", PrintEnd::NewLine);
+    surface.SetFontUnderline(true);
+    surface.SetCurrentX(LeftMargin);
+    surface.Print("DISTRIBUTION", PrintEnd::NewLine);
+    surface.Print("", PrintEnd::NewLine);
+    PrintColumnHeads(surface, "Size");
+    surface.SetFontUnderline(false);
+
+    const struct {
+        double Fraction;
+        const char* Label;
+    } rows[] = {{fractions.Plus3, "+3\""},
+                {fractions.Gravel, "Gravel"},
+                {fractions.Sand, "Sand"},
+                {fractions.Silt, "Silt"},
+                {fractions.Clay, "Clay"}};
+    for (const auto& row : rows) {
+        PrintRightAligned(surface, FormatWhole(row.Fraction * 100.0), PercentRightEdge,
+                          PrintEnd::StayOnLine);
+        surface.SetCurrentX(1.4);
+        surface.Print(row.Label, PrintEnd::NewLine);
+    }
+    surface.Print("", PrintEnd::NewLine);
+}
+
+} // namespace
+
+std::string DiameterAlignmentText(double diameter, char separator) {
+    // Digits of the integer part; a diameter below 1 counts its 0 as one digit.
+    const double integerPart = std::trunc(std::fabs(diameter));
+    int digits = integerPart < 1.0 ? 1 : static_cast<int>(FormatWhole(integerPart).size());
+    if (diameter < 0.0)
+        ++digits; // the sign stands before the digits
+    const std::string fixed = FormatDecimals(diameter, 2, separator);
+    return fixed.substr(0, static_cast<std::size_t>(digits) + 2);
+}
+
+void PrintSamplePage(PrintingSurface& surface, CalcState& state, const ReportInput& input,
+                     const ReportLocale& locale) {
+    surface.SetScaleMode(ScaleModeInches);
+    surface.SetFontName("Courier New");
+    surface.SetFontSize(12);
+    surface.Print("", PrintEnd::NewLine);
+    surface.SetFontName(TimesNewRoman);
+
+    PrintHeader(surface, input, locale);
+
+    surface.SetCurrentX(LeftMargin);
+    surface.SetCurrentY(2);
+    surface.SetFontUnderline(true);
+    surface.SetFontSize(14);
+    surface.Print("HYDRAULIC CONDUCTIVITY CALCULATED FROM SIEVE ANALYSIS", PrintEnd::NewLine);
+    surface.SetFontUnderline(false);
+    surface.SetFontSize(12);
+
+    PrintSieveTable(surface, state, locale.DecimalSeparator);
+    PrintSizeDistribution(surface, state.Fractions());
+    state.SavedReportY = surface.CurrentY();
+
+    if (input.PrintLogo)
+        surface.PaintPicture(PictureId::Logo(), 0.5, 9.8, 2.98, 0.55);
+}
+
+} // namespace Kolvaro
