@@ -1,0 +1,344 @@
+// The contract of the kolvaro-calc executable: outputs, failures and exit codes.
+
+#include <bit>
+#include <clocale>
+#include <cstdint>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Calculation.h"
+#include "CliRunner.h"
+#include "OutputWriter.h"
+#include "SampleFile.h"
+#include "SampleRun.h"
+
+namespace Kolvaro {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using CliTesting::ExamplePath;
+using CliTesting::RunKolvaroCalc;
+using CliTesting::ScratchFolder;
+
+const std::string EightRowText = "0 0.04\n4 0.075\n12 0.15\n20 0.21\n45 0.425\n70 0.85\n92 2\n"
+                                 "100 6.3\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// The engine run in this process, for what the executable must reproduce exactly.
+SampleOutcome EngineRun(const std::string& text, const CliOptions& options = {}) {
+    return RunSample("in-process", ParseSampleText(text), options);
+}
+
+TEST(KolvaroCalcTest, EightRowSampleText) {
+    const CliTesting::CliRun run = RunKolvaroCalc({ExamplePath("eight-row-sample.csv")});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, "File: " + ExamplePath("eight-row-sample.csv") + "\n" +
+                           R"(+3" 0%   Gravel 3%   Sand 97%   Silt 0%   Clay 0%
+Uniformity [n] = 5.107
+No  Method     K (cm/sec)  de (mm)   Method Applicability
+1   Hazen      1.59E-02    0.1261    0.1 < de < 3, and n < 5
+2   Slichter   4.49E-03    0.1261    0.01 < de < 5
+3   Terzaghi   7.68E-03    0.1261    large-grain sands
+4   Beyer      1.64E-02    0.1261    0.06 < de < 0.6, and 1 < n < 20
+5   Sauerbrei  1.17E-02    0.1851    sand and sandy clay, and dia. < 0.5
+6   Kruger     3.08E-03    0.3121    medium-grain sands, and n > 5
+7   Kozeny     5.94E-02    0.2805    large-grain sands
+8   Zunker     2.68E-02    0.2906    fine and medium-grain sands
+9   Uma        N/A         0.1261    sandy aquifers
+10  USBR       1.14E-02    0.2100    medium-grain sands, and n < 5
+)");
+}
+
+TEST(KolvaroCalcTest, CompactionFactorsInText) {
+    // Hazen with a factor shows de = D10 / 10; Uma with a factor shows its K.
+    const CliTesting::CliRun run = RunKolvaroCalc(
+        {"--hazen-factor", "100", "--uma-factor", "600", ExamplePath("eight-row-sample.csv")});
+    EXPECT_EQ(run.ExitCode, 0);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[4], "1   Hazen      1.59E-02    0.0126    0.1 < de < 3, and n < 5");
+    EXPECT_EQ(lines[12], "9   Uma        9.55E+00    0.1261    sandy aquifers");
+}
+
+TEST(KolvaroCalcTest, EightRowSampleJson) {
+    const CliTesting::CliRun run = RunKolvaroCalc({"--format", "json", "-"}, EightRowText);
+    EXPECT_EQ(run.ExitCode, 0);
+    ASSERT_EQ(Lines(run.Out).size(), 1u);
+    const Json line = Json::parse(run.Out);
+
+    std::vector<std::string> keys;
+    for (const auto& item : line.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand", "silt",
+                                        "clay", "d10", "d17", "d20", "d60", "uniformity",
+                                        "porosity", "porosityEstimated", "methods"}));
+    EXPECT_EQ(line["file"], "-");
+    EXPECT_EQ(line["ok"], true);
+    EXPECT_EQ(line["rowCount"], 8);
+    EXPECT_EQ(line["porosityEstimated"], true);
+    // The worked example's figures are given to five significant digits.
+    EXPECT_NEAR(line["sand"].get<double>(), 0.96945, 0.5e-5);
+    EXPECT_NEAR(line["d10"].get<double>(), 0.12613, 0.5e-5);
+    EXPECT_EQ(line["d20"].get<double>(), 0.21);
+    EXPECT_NEAR(line["porosity"].get<double>(), 0.35346, 0.5e-5);
+    ASSERT_EQ(line["methods"].size(), 10u);
+    EXPECT_EQ(line["methods"][0].dump(),
+              R"({"number":1,"name":"Hazen","C":0.06,"phi":1.9346118143687643,)"
+              R"("de":0.12613446228805716,"K":0.015891934350535954,)"
+              R"("applicability":"0.1 < de < 3, and n < 5"})");
+
+    // Every number reads back as the engine's double, bit for bit.
+    const CalcState state = EngineRun(EightRowText).State;
+    const std::vector<std::pair<const char*, double>> fields{{"plus3", state.Plus3},
+                                                             {"gravel", state.Gravel},
+                                                             {"sand", state.Sand},
+                                                             {"silt", state.Silt},
+                                                             {"clay", state.Clay},
+                                                             {"d10", state.D10},
+                                                             {"d17", state.D17},
+                                                             {"d20", state.D20},
+                                                             {"d60", state.D60},
+                                                             {"uniformity", state.UniformityRatio},
+                                                             {"porosity", state.PorosityUsed}};
+    for (const auto& [key, value] : fields) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Bits(line[key].get<double>()), Bits(value));
+    }
+    for (int number = 1; number <= MethodCount; ++number) {
+        SCOPED_TRACE(number);
+        const Json& method = line["methods"][static_cast<std::size_t>(number - 1)];
+        const MethodRecord& expected = state.Methods.Method(number);
+        EXPECT_EQ(method["number"], number);
+        EXPECT_EQ(method["name"], expected.Name);
+        EXPECT_EQ(method["applicability"], expected.Applicability);
+        EXPECT_EQ(Bits(method["C"].get<double>()), Bits(expected.C));
+        EXPECT_EQ(Bits(method["phi"].get<double>()), Bits(expected.Phi));
+        EXPECT_EQ(Bits(method["de"].get<double>()), Bits(expected.De));
+        EXPECT_EQ(Bits(method["K"].get<double>()), Bits(expected.K));
+    }
+}
+
+TEST(KolvaroCalcTest, CalculationFailures) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::vector<std::string> Options;
+        std::string Message; // empty: the engine's own message for a text that is no number
+        Json Focus;
+    };
+    const std::vector<Case> cases{
+        {"NoRows", "% Finer,Dia\n# nothing yet\n", {}, "No Size Data Entered!", nullptr},
+        {"Descending", "5 0.1\n3 0.2\n", {}, "Data must be in ascending order!", "Percent(0)"},
+        {"FirstNotZero",
+         "5 0.1\n10 0.2\n100 0.3\n",
+         {},
+         "The first percent must be 0 !",
+         "Percent(0)"},
+        {"FirstDiameterMissing",
+         "0\n10 0.2\n100 0.3\n",
+         {},
+         "The diameter for 0% must be greater than 0 !",
+         "Dia(0)"},
+        {"LastNot100",
+         "0 0.1\n10 0.2\n90 0.3\n",
+         {},
+         "The last percent must be 100 !",
+         "Percent(2)"},
+        {"LastNot100AfterGap",
+         "0 0.1\n,0.15\n10 0.2\n,0.25\n90 0.3\n",
+         {},
+         "The last percent must be 100 !",
+         "Percent(2)"},
+        {"PorosityOne",
+         EightRowText,
+         {"--porosity", "1"},
+         "Porosity must be less than 1 !",
+         "Porosity"},
+        {"PercentNotANumber", "0 0.1\n1..2 0.2\n100 0.3\n", {}, "", "Percent(1)"},
+        {"PorosityNotANumber", EightRowText, {"--porosity", "."}, "", "Porosity"},
+        {"PorosityNegative", EightRowText, {"--porosity", "-0.1"}, "", "Porosity"},
+        {"HazenFactorNotANumber", EightRowText, {"--hazen-factor", "1,5"}, "", "CompactionHazen"},
+        {"UmaFactorNotANumber", EightRowText, {"--uma-factor", "x"}, "", "CompactionUma"},
+    };
+    const ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = folder.Write(c.Name, c.Text);
+        std::vector<std::string> args = c.Options;
+        args.insert(args.end(), {"--format", "json", path});
+        const CliTesting::CliRun run = RunKolvaroCalc(args);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err, "");
+
+        CliOptions options;
+        const auto value = [&](const char* option) {
+            for (std::size_t i = 0; i + 1 < c.Options.size(); ++i) {
+                if (c.Options[i] == option) {
+                    return c.Options[i + 1];
+                }
+            }
+            return std::string();
+        };
+        options.Porosity = value("--porosity");
+        options.HazenFactor = value("--hazen-factor");
+        options.UmaFactor = value("--uma-factor");
+        const SampleOutcome engine = EngineRun(c.Text, options);
+        ASSERT_TRUE(engine.Error.has_value());
+        const std::string message = c.Message.empty() ? engine.Error->Message : c.Message;
+        EXPECT_FALSE(message.starts_with("\r\n"));
+        EXPECT_EQ(
+            run.Out,
+            Json({{"file", path}, {"ok", false}, {"error", message}, {"focus", c.Focus}}).dump() +
+                "\n");
+    }
+}
+
+TEST(KolvaroCalcTest, FailureInTextAndCsv) {
+    const ScratchFolder folder;
+    const std::string bad = folder.Write("bad.txt", "0 0.1\n10 0.2\n90 0.3\n");
+    const std::string good = ExamplePath("eight-row-sample.csv");
+
+    const CliTesting::CliRun text = RunKolvaroCalc({bad});
+    EXPECT_EQ(text.ExitCode, 1);
+    EXPECT_EQ(text.Out,
+              "File: " + bad + "\nError: The last percent must be 100 !\nField: Percent(2)\n");
+
+    const CliTesting::CliRun csv = RunKolvaroCalc({"--format", "csv", good, bad});
+    EXPECT_EQ(csv.ExitCode, 1);
+    const std::vector<std::string> lines = Lines(csv.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "file,d10,d60,uniformity,porosity,K_Hazen,K_Slichter,K_Terzaghi,K_Beyer,"
+                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error");
+    const CalcState state = EngineRun(EightRowText).State;
+    EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
+                            RoundTripNumber(state.UniformityRatio) + "," +
+                            RoundTripNumber(state.PorosityUsed) + ",0.015891934350535954," +
+                            RoundTripNumber(state.Methods.Method(2).K) + "," +
+                            RoundTripNumber(state.Methods.Method(3).K) + "," +
+                            RoundTripNumber(state.Methods.Method(4).K) + "," +
+                            RoundTripNumber(state.Methods.Method(5).K) + "," +
+                            RoundTripNumber(state.Methods.Method(6).K) + "," +
+                            RoundTripNumber(state.Methods.Method(7).K) + "," +
+                            RoundTripNumber(state.Methods.Method(8).K) + "," +
+                            RoundTripNumber(state.Methods.Method(9).K) + "," +
+                            RoundTripNumber(state.Methods.Method(10).K) + ",");
+    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !");
+}
+
+TEST(KolvaroCalcTest, UnreadableFiles) {
+    const ScratchFolder folder;
+    std::string twentyTwoRows;
+    for (int i = 0; i < 22; ++i) {
+        twentyTwoRows += std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+    }
+    struct Case {
+        const char* Name;
+        std::string Path;
+        std::string Error;
+    };
+    const std::vector<Case> cases{
+        {"Missing", (folder.Path() / "missing.txt").string(),
+         "cannot open file: No such file or directory"},
+        {"Folder", folder.Path().string(), "cannot read file: Is a directory"},
+        {"Huge", folder.Write("huge.txt", std::string(MaxSampleFileBytes + 1, '#')),
+         "file is larger than 1 MiB"},
+        {"EndlessDevice", "/dev/zero", "file is larger than 1 MiB"},
+        {"Binary", folder.Write("binary.dat", std::string("0 0.1\n\x01\0\x02", 9)),
+         "not a text file (NUL byte on line 2)"},
+        {"TooManyRows", folder.Write("rows.txt", twentyTwoRows), "too many rows: at most 21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string& path = c.Path;
+        const std::string& error = c.Error;
+        // The good sample after the unreadable one is still calculated and printed.
+        const CliTesting::CliRun run =
+            RunKolvaroCalc({"--format", "json", path, ExamplePath("eight-row-sample.csv")});
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Err, "kolvaro-calc: " + path + ": " + error + "\n");
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(
+            lines[0],
+            Json({{"file", path}, {"ok", false}, {"error", error}, {"focus", nullptr}}).dump());
+        EXPECT_EQ(Json::parse(lines[1])["ok"], true);
+    }
+}
+
+TEST(KolvaroCalcTest, CommandLineUse) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        int ExitCode;
+    };
+    const std::string sample = ExamplePath("eight-row-sample.csv");
+    const std::vector<Case> cases{
+        {"Help", {"--help"}, 0},
+        {"ShortHelp", {"-h"}, 0},
+        {"Version", {"--version"}, 0},
+        {"UnknownOption", {"--bogus", sample}, 2},
+        {"UnknownFormat", {"--format", "xml", sample}, 2},
+        {"MissingValue", {sample, "--porosity"}, 2},
+        {"AllFine", {"--format", "csv", sample, ExamplePath("sandy-gravel.txt")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const CliTesting::CliRun run = RunKolvaroCalc(c.Args);
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << run.Err;
+        EXPECT_EQ(run.Err.empty(), c.ExitCode == 0) << run.Err;
+    }
+    EXPECT_EQ(RunKolvaroCalc({"--version"}).Out, "kolvaro-calc 1.0.0\n");
+    // No FILE reads standard input, as "-" does.
+    EXPECT_EQ(RunKolvaroCalc({}, EightRowText).Out, RunKolvaroCalc({"-"}, EightRowText).Out);
+    EXPECT_EQ(Lines(RunKolvaroCalc({}, EightRowText).Out).at(0), "File: -");
+}
+
+// Qt and lab machines may run under a locale with a decimal comma; input and output keep '.'.
+TEST(KolvaroCalcTest, DecimalPointUnderCommaLocale) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+    }
+    std::locale::global(std::locale("de_DE.UTF-8"));
+    const ScratchFolder folder;
+    CliOptions options;
+    options.Files = {folder.Write("sample.txt", EightRowText)};
+    options.Porosity = ".35";
+    std::ostringstream text;
+    std::ostringstream err;
+    const int code = ProcessSamples(options, text, err);
+    options.Format = OutputFormat::Json;
+    std::ostringstream json;
+    ProcessSamples(options, json, err);
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Lines(text.str()).at(4),
+              "1   Hazen      1.56E-02    0.1261    0.1 < de < 3, and n < 5");
+    const Json line = Json::parse(json.str());
+    EXPECT_EQ(line["porosity"].get<double>(), 0.35);
+    EXPECT_NE(json.str().find("\"d20\":0.21,"), std::string::npos);
+}
+
+} // namespace
+} // namespace Kolvaro
