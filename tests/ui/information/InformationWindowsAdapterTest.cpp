@@ -17,8 +17,7 @@ namespace {
 
 using Id = InformationWindowId;
 
-constexpr Id AllWindows[] = {Id::Background, Id::Instruct, Id::Appendix, Id::Disclaimer,
-                             Id::About};
+constexpr Id AllWindows[] = {Id::Background, Id::Instruct, Id::Appendix, Id::Disclaimer, Id::About};
 
 QPoint LoadStepPosition(const InformationWindows& model, Id id) {
     return {TwipsToPixels(model.State(id).Left), TwipsToPixels(model.State(id).Top)};
@@ -78,9 +77,8 @@ TEST(InformationWindowsAdapter, AllFiveAppearAsModelessFixedToolWindows) {
         for (int i = 0; i < widget->ButtonCount(); ++i) {
             EXPECT_FALSE(widget->Button(i)->autoDefault());
             EXPECT_FALSE(widget->Button(i)->isDefault());
-            EXPECT_EQ(widget->Button(i)->size(),
-                      QSize(TwipsToPixels(InformationButtonWidth),
-                            TwipsToPixels(InformationButtonHeight)));
+            EXPECT_EQ(widget->Button(i)->size(), QSize(TwipsToPixels(InformationButtonWidth),
+                                                       TwipsToPixels(InformationButtonHeight)));
         }
         if (layout.HasIcon)
             EXPECT_TRUE(SameImage(widget->windowIcon(), WindowIcon()));
@@ -156,4 +154,3 @@ TEST(InformationWindowsAdapter, HideInformationWindowsHidesTheRealWindows) {
 
 } // namespace
 } // namespace Kolvaro
-

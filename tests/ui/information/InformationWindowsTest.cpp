@@ -1,5 +1,5 @@
-#include "InformationFakes.h"
 #include "InformationWindows.h"
+#include "InformationFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@ using Testing::FixedScreen;
 using Testing::RecordingInformationView;
 using Id = InformationWindowId;
 
-constexpr Id AllWindows[] = {Id::Background, Id::Instruct, Id::Appendix, Id::Disclaimer,
-                             Id::About};
+constexpr Id AllWindows[] = {Id::Background, Id::Instruct, Id::Appendix, Id::Disclaimer, Id::About};
 constexpr Id HiddenByEdits[] = {Id::Background, Id::Instruct, Id::Disclaimer, Id::About};
 
 void ShowAll(InformationWindows& windows) {

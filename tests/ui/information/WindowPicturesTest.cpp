@@ -17,12 +17,11 @@ namespace {
 
 using Id = InformationWindowId;
 
-constexpr Id AllWindows[] = {Id::Background, Id::Instruct, Id::Appendix, Id::Disclaimer,
-                             Id::About};
+constexpr Id AllWindows[] = {Id::Background, Id::Instruct, Id::Appendix, Id::Disclaimer, Id::About};
 
 QString ResourcePath(const InformationWindowData& layout) {
-    return QStringLiteral(":/windows/") + QString::fromUtf8(layout.PictureFile.data(),
-                                                           qsizetype(layout.PictureFile.size()));
+    return QStringLiteral(":/windows/") +
+           QString::fromUtf8(layout.PictureFile.data(), qsizetype(layout.PictureFile.size()));
 }
 
 std::vector<std::string> TextLines(const InformationWindowData& layout) {
@@ -83,15 +82,23 @@ TEST(WindowPictures, EachDrawsItsContentWithinItsNaturalSize) {
 TEST(WindowPictures, AppendixShowsBothCompactionTablesExactly) {
     const std::vector<std::string> expected = {
         "Compaction Factors recommended by the Hazen Method:",
-        "40 - 80", "Very fine sand, poorly sorted",
-        "40 - 80", "Fine sand with appreciable fines",
-        "80 - 120", "Medium sand, well sorted",
-        "80 - 120", "Coarse sand, poorly sorted",
-        "120 - 150", "Coarse sand, well sorted, clean",
+        "40 - 80",
+        "Very fine sand, poorly sorted",
+        "40 - 80",
+        "Fine sand with appreciable fines",
+        "80 - 120",
+        "Medium sand, well sorted",
+        "80 - 120",
+        "Coarse sand, poorly sorted",
+        "120 - 150",
+        "Coarse sand, well sorted, clean",
         "Compaction Factors recommended by the Uma Method:",
-        "600", "Unconsolidated & poorly cemented sandy materials",
-        "380", "Moderately consolidated / cemented rock",
-        "200", "Fairly well compacted and cemented rocks",
+        "600",
+        "Unconsolidated & poorly cemented sandy materials",
+        "380",
+        "Moderately consolidated / cemented rock",
+        "200",
+        "Fairly well compacted and cemented rocks",
     };
     EXPECT_EQ(TextLines(InformationWindowLayout(Id::Appendix)), expected);
 }
@@ -105,4 +112,3 @@ TEST(WindowPictures, InstructionsOpenWithTheirLineAndListNineItems) {
 
 } // namespace
 } // namespace Kolvaro
-
