@@ -1,6 +1,9 @@
-// JSON Lines: one object per sample. Doubles are written by nlohmann's shortest round-trip
-// form, so a reader gets back the engine's values bit for bit.
+// JSON Lines: one object per sample, keys in the documented order. Doubles are written in
+// their shortest round-trip form, so a reader gets back the engine's values bit for bit;
+// nlohmann escapes the texts. The line is put together directly: building a document tree
+// per sample costs more than the whole calculation.
 
+#include <cmath>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -10,47 +13,88 @@
 namespace Kolvaro {
 namespace {
 
-using Json = nlohmann::ordered_json; // keeps the documented key order
+class JsonLine {
+public:
+    void Key(const char* key) {
+        Text += First ? "" : ",";
+        First = false;
+        Text += '"';
+        Text += key; // keys are fixed ASCII names
+        Text += "\":";
+    }
+    void Add(const char* key, const std::string& value) {
+        Key(key);
+        // File names need not be UTF-8; replace bad bytes rather than fail the line.
+        Text +=
+            nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    void Add(const char* key, double value) {
+        Key(key);
+        // The engine's results are finite; null keeps the line valid JSON whatever happens.
+        Text += std::isfinite(value) ? RoundTripNumber(value) : "null";
+    }
+    void Add(const char* key, int value) {
+        Key(key);
+        Text += std::to_string(value);
+    }
+    void Add(const char* key, bool value) {
+        Key(key);
+        Text += value ? "true" : "false";
+    }
+    void AddNull(const char* key) {
+        Key(key);
+        Text += "null";
+    }
+    void Open() {
+        Text += '{';
+        First = true;
+    }
+    void Close() {
+        Text += '}';
+        First = false;
+    }
 
-Json MethodsJson(const MethodTable& methods) {
-    Json list = Json::array();
+    std::string Text;
+
+private:
+    bool First = true;
+};
+
+void AddMethods(JsonLine& line, const MethodTable& methods) {
+    line.Key("methods");
+    line.Text += '[';
     for (int number = 1; number <= MethodCount; ++number) {
         const MethodRecord& method = methods.Method(number);
-        list.push_back({{"number", number},
-                        {"name", method.Name},
-                        {"C", method.C},
-                        {"phi", method.Phi},
-                        {"de", method.De},
-                        {"K", method.K},
-                        {"applicability", method.Applicability}});
+        line.Text += number > 1 ? "," : "";
+        line.Open();
+        line.Add("number", number);
+        line.Add("name", method.Name);
+        line.Add("C", method.C);
+        line.Add("phi", method.Phi);
+        line.Add("de", method.De);
+        line.Add("K", method.K);
+        line.Add("applicability", method.Applicability);
+        line.Close();
     }
-    return list;
+    line.Text += ']';
 }
 
-Json OutcomeJson(const SampleOutcome& outcome) {
-    Json object{{"file", outcome.File}, {"ok", !outcome.Error.has_value()}};
-    if (outcome.Error) {
-        const std::string field = outcome.Error->Focus.Name();
-        object["error"] = outcome.Error->Message;
-        object["focus"] = field.empty() ? Json(nullptr) : Json(field);
-        return object;
-    }
+void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     const CalcState& state = outcome.State;
-    object["rowCount"] = state.RowCount;
-    object["plus3"] = state.Plus3;
-    object["gravel"] = state.Gravel;
-    object["sand"] = state.Sand;
-    object["silt"] = state.Silt;
-    object["clay"] = state.Clay;
-    object["d10"] = state.D10;
-    object["d17"] = state.D17;
-    object["d20"] = state.D20;
-    object["d60"] = state.D60;
-    object["uniformity"] = state.UniformityRatio;
-    object["porosity"] = state.PorosityUsed;
-    object["porosityEstimated"] = outcome.Input.Porosity.empty();
-    object["methods"] = MethodsJson(state.Methods);
-    return object;
+    line.Add("rowCount", static_cast<int>(state.RowCount));
+    line.Add("plus3", state.Plus3);
+    line.Add("gravel", state.Gravel);
+    line.Add("sand", state.Sand);
+    line.Add("silt", state.Silt);
+    line.Add("clay", state.Clay);
+    line.Add("d10", state.D10);
+    line.Add("d17", state.D17);
+    line.Add("d20", state.D20);
+    line.Add("d60", state.D60);
+    line.Add("uniformity", state.UniformityRatio);
+    line.Add("porosity", state.PorosityUsed);
+    line.Add("porosityEstimated", outcome.Input.Porosity.empty());
+    AddMethods(line, state.Methods);
 }
 
 class JsonWriter final : public OutputWriter {
@@ -58,8 +102,24 @@ public:
     explicit JsonWriter(std::ostream& out) : Out(out) {}
 
     void Write(const SampleOutcome& outcome) override {
-        // File names need not be UTF-8; replace bad bytes rather than fail the line.
-        Out << OutcomeJson(outcome).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        JsonLine line;
+        line.Open();
+        line.Add("file", outcome.File);
+        line.Add("ok", !outcome.Error.has_value());
+        if (outcome.Error) {
+            line.Add("error", outcome.Error->Message);
+            const std::string field = outcome.Error->Focus.Name();
+            if (field.empty()) {
+                line.AddNull("focus");
+            } else {
+                line.Add("focus", field);
+            }
+        } else {
+            AddResults(line, outcome);
+        }
+        line.Close();
+        line.Text += '\n';
+        Out << line.Text;
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "SampleFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -135,11 +137,13 @@ SampleText ReadSampleText(const std::string& path) {
         result.Error = std::string("cannot open file: ") + std::strerror(errno);
         return result;
     }
-    // One byte more than allowed tells a file of exactly the limit from a bigger one.
-    std::string buffer(MaxSampleFileBytes + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+    // Read in chunks, so a small file costs no more than its size; one byte more than allowed
+    // tells a file of exactly the limit from a bigger one.
+    std::array<char, 64 * 1024> chunk;
+    while (result.Text.size() <= MaxSampleFileBytes) {
+        const std::size_t wanted =
+            std::min(chunk.size(), MaxSampleFileBytes + 1 - result.Text.size());
+        const ssize_t got = ::read(fd, chunk.data(), wanted);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -150,17 +154,16 @@ SampleText ReadSampleText(const std::string& path) {
         if (got == 0) {
             break;
         }
-        filled += static_cast<std::size_t>(got);
+        result.Text.append(chunk.data(), static_cast<std::size_t>(got));
     }
     if (!useStdin) {
         ::close(fd);
     }
-    if (result.Error.empty() && filled > MaxSampleFileBytes) {
+    if (result.Error.empty() && result.Text.size() > MaxSampleFileBytes) {
         result.Error = "file is larger than 1 MiB";
     }
-    if (result.Error.empty()) {
-        buffer.resize(filled);
-        result.Text = std::move(buffer);
+    if (!result.Error.empty()) {
+        result.Text.clear();
     }
     return result;
 }
