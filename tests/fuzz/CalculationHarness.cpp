@@ -1,0 +1,114 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "Calculation.h"
+#include "FuzzHarness.h"
+#include "NumberText.h"
+
+namespace Kolvaro::Fuzz {
+
+namespace {
+
+using Kind = FocusField::Kind;
+
+[[noreturn]] void Broken(const char* property) {
+    std::fprintf(stderr, "broken property: %s\n", property);
+    std::abort();
+}
+
+CalcInput SplitIntoTexts(std::string_view bytes) {
+    CalcInput input;
+    std::string* const fields[] = {&input.Porosity, &input.CompactionHazen, &input.CompactionUma};
+    std::size_t field = 0;
+    while (field < 2 * MaxSieveRows + 3) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view text = bytes.substr(0, end);
+        const std::size_t row = field / 2;
+        if (field < 2 * MaxSieveRows)
+            (field % 2 == 0 ? input.Percent[row] : input.Dia[row]) = std::string(text);
+        else
+            *fields[field - 2 * MaxSieveRows] = std::string(text);
+        ++field;
+        if (end == std::string_view::npos)
+            break;
+        bytes.remove_prefix(end + 1);
+    }
+    return input;
+}
+
+// Every message a run can give, with the focus field that goes with it.
+bool KnownFailure(const CalcError& error, const CalcState& state) {
+    const std::string& m = error.Message;
+    const FocusField& f = error.Focus;
+    if (m == "No Size Data Entered!")
+        return f.Field == Kind::None;
+    if (m == "Data must be in ascending order!" || m == "The first percent must be 0 !")
+        return f == FocusField{Kind::Percent, 0};
+    if (m == "The diameter for 0% must be greater than 0 !")
+        return f == FocusField{Kind::Dia, 0};
+    if (m == "The last percent must be 100 !")
+        return f == FocusField{Kind::Percent, state.RowCount - 1};
+    if (m == "Porosity must be less than 1 !" || m == "Porosity must not be negative !" ||
+        m == "The porosity is not a number !")
+        return f == FocusField{Kind::Porosity, 0};
+    if (m == "The Hazen compaction factor is not a number !")
+        return f == FocusField{Kind::CompactionHazen, 0};
+    if (m == "The Uma compaction factor is not a number !")
+        return f == FocusField{Kind::CompactionUma, 0};
+    if (m == "The input gives results out of range !")
+        return f == FocusField{Kind::Dia, 0} || f == FocusField{Kind::CompactionHazen, 0} ||
+               f == FocusField{Kind::CompactionUma, 0};
+    static const std::regex row("The percent in row ([0-9]+) is not a number !");
+    std::smatch match;
+    if (std::regex_match(m, match, row))
+        return f.Field == Kind::Percent && f.Index >= 0 && f.Index < MaxSieveRows &&
+               std::stoi(match[1].str()) == f.Index + 1;
+    return false;
+}
+
+bool FiniteText(const std::string& text) {
+    return text.find("NaN") == std::string::npos && text.find("nf") == std::string::npos;
+}
+
+void CheckSuccess(const CalcState& s) {
+    const double shown[] = {s.Clay, s.Silt, s.Sand, s.Gravel, s.Plus3, s.D10, s.D17,
+                            s.D20,  s.D60,  s.UniformityRatio, s.PorosityUsed};
+    for (double v : shown)
+        if (!std::isfinite(v))
+            Broken("a shown curve value is not finite");
+    for (const MethodRecord& m : s.Methods.Records) {
+        if (!std::isfinite(m.C) || !std::isfinite(m.Phi) || !std::isfinite(m.De) ||
+            !std::isfinite(m.K))
+            Broken("a method value is not finite");
+        if (!FiniteText(FormatScientific(m.K)) || !FiniteText(FormatDecimals(m.De, 4)))
+            Broken("a shown method text is not a number");
+    }
+    for (const SievePoint& p : s.Curve.Points)
+        if (!FiniteText(FormatPlain(p.Fraction * 100)) || !FiniteText(FormatPlain(p.Diameter)) ||
+            !FiniteText(FormatDecimals(p.Diameter, 2)))
+            Broken("a printed sieve row is not a number");
+    if (s.RowCount < 2 || s.RowCount > MaxSieveRows || s.Curve.Count() != s.RowCount)
+        Broken("a success without a whole curve");
+}
+
+} // namespace
+
+void FuzzCalculation(const std::uint8_t* data, std::size_t size) {
+    const CalcInput input =
+        SplitIntoTexts(std::string_view(reinterpret_cast<const char*>(data), size));
+    CalcState state;
+    SetMethodNames(state);
+    const std::optional<CalcError> error = RunCalculation(state, input);
+    if (error) {
+        if (!KnownFailure(*error, state))
+            Broken("a failure with an unknown message or a wrong focus field");
+        return;
+    }
+    CheckSuccess(state);
+}
+
+} // namespace Kolvaro::Fuzz
