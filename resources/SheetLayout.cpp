@@ -104,17 +104,34 @@ private:
     }
 };
 
-double Resolve(const SheetX& x, double pen) {
-    return x.FromPen ? pen + x.Value * TwipsPerInch : x.Value * TwipsPerInch;
+// Where the layout stands between statements, twips.
+struct SheetPen {
+    double X = 0.0;
+    double Anchor = 0.0;
+};
+
+double Resolve(const SheetX& x, const SheetPen& pen) {
+    const double value = x.Value * TwipsPerInch;
+    switch (x.Origin) {
+    case SheetOrigin::Pen:
+        return pen.X + value;
+    case SheetOrigin::Anchor:
+        return pen.Anchor + value;
+    case SheetOrigin::Sheet:
+        break;
+    }
+    return value;
 }
 
-void LayOutText(const SheetTextStatement& text, double& pen, SheetLayout& layout) {
+void LayOutText(const SheetTextStatement& text, SheetPen& pen, SheetLayout& layout) {
     const double startX = Resolve(text.X, pen);
     const double baseline = text.Baseline * TwipsPerInch;
     MarkupWriter writer(startX, baseline, text.PointSize);
     writer.Write(text.Markup, RunStyle{false, text.PointSize, 0.0});
     const double width = writer.X - startX;
-    const double shift = text.Centred ? -width / 2.0 : 0.0;
+    const double shift = text.Align == SheetAlign::Centre  ? -width / 2.0
+                         : text.Align == SheetAlign::Right ? -width
+                                                           : 0.0;
     for (SheetRun& run : writer.Runs) {
         run.Origin.rx() += shift;
         layout.Runs.push_back(run);
@@ -134,11 +151,11 @@ void LayOutText(const SheetTextStatement& text, double& pen, SheetLayout& layout
     const QRectF box(QPointF(left, writer.Top), QPointF(left + width, writer.Bottom));
     const QRectF boxInches(box.topLeft() / TwipsPerInch, box.size() / TwipsPerInch);
     layout.Items.push_back({writer.Plain, text.Baseline, boxInches});
-    if (!text.Centred)
-        pen = left + width;
+    if (text.Align == SheetAlign::Left)
+        pen.X = left + width;
 }
 
-void LayOutLine(const SheetLineStatement& line, double& pen, SheetLayout& layout) {
+void LayOutLine(const SheetLineStatement& line, SheetPen& pen, SheetLayout& layout) {
     SheetRule rule;
     double right = std::numeric_limits<double>::lowest();
     for (const SheetPoint& point : line.Points) {
@@ -147,7 +164,7 @@ void LayOutLine(const SheetLineStatement& line, double& pen, SheetLayout& layout
         right = std::max(right, x);
     }
     layout.Rules.push_back(rule);
-    pen = right;
+    pen.X = right;
 }
 
 } // namespace
@@ -156,12 +173,14 @@ SheetLayout LayOutSheet(const SheetSource& source) {
     SheetLayout layout;
     layout.WidthTwips = source.WidthTwips;
     layout.HeightTwips = source.HeightTwips;
-    double pen = 0.0; // twips
+    SheetPen pen;
     for (const SheetStatement& statement : source.Statements) {
         if (const auto* text = std::get_if<SheetTextStatement>(&statement))
             LayOutText(*text, pen, layout);
+        else if (const auto* line = std::get_if<SheetLineStatement>(&statement))
+            LayOutLine(*line, pen, layout);
         else
-            LayOutLine(std::get<SheetLineStatement>(statement), pen, layout);
+            pen.Anchor = pen.X;
     }
     return layout;
 }

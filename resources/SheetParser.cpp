@@ -58,12 +58,18 @@ std::optional<double> Number(const QString& word) {
 
 std::optional<SheetX> XCoordinate(const QString& word) {
     if (word == u"+")
-        return SheetX{true, 0.0};
+        return SheetX{SheetOrigin::Pen, 0.0};
+    if (word == u"@")
+        return SheetX{SheetOrigin::Anchor, 0.0};
+    if (word.startsWith(u'@')) {
+        const auto offset = Number(word.mid(1));
+        return offset ? std::optional(SheetX{SheetOrigin::Anchor, *offset}) : std::nullopt;
+    }
     const auto value = Number(word);
     if (!value)
         return std::nullopt;
     const bool signedWord = word.startsWith(u'+') || word.startsWith(u'-');
-    return SheetX{signedWord, *value};
+    return SheetX{signedWord ? SheetOrigin::Pen : SheetOrigin::Sheet, *value};
 }
 
 // Reads "text X BASELINE [options] markup"; returns the error text or an empty string.
@@ -80,7 +86,9 @@ QString ReadText(const QStringList& words, SheetSource& source) {
     for (qsizetype i = 3; i + 1 < words.size(); ++i) {
         const QString& option = words[i];
         if (option == u"c") {
-            text.Centred = true;
+            text.Align = SheetAlign::Centre;
+        } else if (option == u"r") {
+            text.Align = SheetAlign::Right;
         } else if (option == u"u") {
             text.Underlined = true;
         } else if (option.startsWith(u"pt=")) {
@@ -149,7 +157,7 @@ QString ReadRow(const QStringList& words, const std::vector<double>& columns,
                              words[first + 2]};
     for (std::size_t i = 0; i < 4; ++i) {
         SheetTextStatement text;
-        text.X = {false, columns[i]};
+        text.X = {SheetOrigin::Sheet, columns[i]};
         text.Baseline = *baseline;
         text.PointSize = pointSize;
         text.Markup = cells[i];
@@ -189,6 +197,8 @@ SheetParseResult ParseSheet(const QString& text) {
             error = ReadColumns(*words, columns);
         } else if (words->first() == u"row") {
             error = ReadRow(*words, columns, result.Source);
+        } else if (words->first() == u"anchor" && words->size() == 1) {
+            result.Source.Statements.emplace_back(SheetAnchorStatement{});
         } else if (words->first() == u"line") {
             error = ReadLine(*words, result.Source);
         } else {

@@ -3,8 +3,9 @@
 //
 // File format, one statement a line; '#' starts a comment outside quotes:
 //   size WIDTH HEIGHT                          natural size, twips
-//   text X BASELINE [pt=N] [c] [u] "markup"    a line of text; pt = base size (default 12),
-//                                              c = centred on X, u = underlined
+//   text X BASELINE [pt=N] [c|r] [u] "markup"  a line of text; pt = base size (default 12),
+//                                              c = centred on X, r = ending at X,
+//                                              u = underlined
 //   line X Y X Y [X Y ...]                     a 0.5 pt rule through the points
 //   columns SYMBOL HYPHEN DESCRIPTION UNIT     x of the columns of the variables table
 //   row BASELINE [pt=N] "symbol" "description" "unit"
@@ -12,8 +13,10 @@
 //                                              second a hyphen
 // Coordinates are inches from the sheet's top-left corner, y downwards. An X written with a
 // sign ("+", "+0.05", "-0.02") is relative to the pen: the right end of the last left-aligned
-// text or rule (centred texts leave the pen where it is; a line's X values all refer to the
-// pen as it was when the line began).
+// text or rule (centred and right-aligned texts leave the pen where it is; a line's X values all refer to the
+// pen as it was when the line began). An X written "@", "@0.1" or "@-0.02" is relative to the
+// anchor, which the statement "anchor" sets to the pen: the parts of a stacked fraction are
+// placed from one anchor.
 //
 // Markup: '*' switches italic on and off, _{...} is a subscript and ^{...} an exponent
 // (7 pt), '/' is drawn as a slanted rule, '\' takes the next character literally.
@@ -25,16 +28,20 @@
 
 namespace Kolvaro {
 
+enum class SheetOrigin { Sheet, Pen, Anchor };
+
 struct SheetX {
-    bool FromPen = false;
-    double Value = 0.0; // inches, absolute or added to the pen
+    SheetOrigin Origin = SheetOrigin::Sheet;
+    double Value = 0.0; // inches, from the sheet's left edge, the pen or the anchor
 };
+
+enum class SheetAlign { Left, Centre, Right };
 
 struct SheetTextStatement {
     SheetX X;
     double Baseline = 0.0;   // inches
     double PointSize = 12.0; // base size, points
-    bool Centred = false;
+    SheetAlign Align = SheetAlign::Left;
     bool Underlined = false;
     QString Markup;
 };
@@ -48,7 +55,10 @@ struct SheetLineStatement {
     std::vector<SheetPoint> Points;
 };
 
-using SheetStatement = std::variant<SheetTextStatement, SheetLineStatement>;
+struct SheetAnchorStatement {};
+
+using SheetStatement =
+    std::variant<SheetTextStatement, SheetLineStatement, SheetAnchorStatement>;
 
 struct SheetSource {
     int WidthTwips = 0;
