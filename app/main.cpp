@@ -1,0 +1,18 @@
+// Kolvaro: hydraulic conductivity from a sieve analysis. The main window is the program.
+
+#include <QApplication>
+
+#include "Form1.h"
+#include "MainWindow.h"
+#include "QtWindowSystem.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Kolvaro::QtWindowSystem system;
+    Kolvaro::Form1 form(system);
+    Kolvaro::MainWindow window(form);
+    system.SetDialogParent(&window);
+    form.Load();
+    window.show();
+    return app.exec();
+}
