@@ -95,8 +95,8 @@ private:
         const double em = style.PointSize * TwipsPerPoint;
         const double y = Baseline + style.Shift;
         const double width = metrics.horizontalAdvance(u'/');
-        Rules.push_back({QPolygonF({QPointF(X, y + SlashBottom * em),
-                                    QPointF(X + width, y - SlashTop * em)})});
+        Rules.push_back(
+            {QPolygonF({QPointF(X, y + SlashBottom * em), QPointF(X + width, y - SlashTop * em)})});
         Top = std::min(Top, y - SlashTop * em);
         Bottom = std::max(Bottom, y + SlashBottom * em);
         X += width;

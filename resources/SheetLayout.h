@@ -26,9 +26,9 @@ struct SheetRule {
 
 // One text statement of the data file, as a whole.
 struct SheetItem {
-    QString Text;         // plain text: subscripts run on, exponents after '^'
-    double Baseline = 0;  // inches
-    QRectF Box;           // inches: advance width by ascent + descent
+    QString Text;        // plain text: subscripts run on, exponents after '^'
+    double Baseline = 0; // inches
+    QRectF Box;          // inches: advance width by ascent + descent
 };
 
 struct SheetLayout {

@@ -135,8 +135,7 @@ QString ReadColumns(const QStringList& words, std::vector<double>& columns) {
 }
 
 // Reads "row BASELINE [pt=N] symbol description unit": four texts, the second a hyphen.
-QString ReadRow(const QStringList& words, const std::vector<double>& columns,
-                SheetSource& source) {
+QString ReadRow(const QStringList& words, const std::vector<double>& columns, SheetSource& source) {
     if (columns.size() != 4)
         return QStringLiteral("row before columns");
     const bool sized = words.size() == 6;
@@ -153,8 +152,7 @@ QString ReadRow(const QStringList& words, const std::vector<double>& columns,
         pointSize = *size;
     }
     const qsizetype first = sized ? 3 : 2;
-    const QString cells[] = {words[first], QStringLiteral("-"), words[first + 1],
-                             words[first + 2]};
+    const QString cells[] = {words[first], QStringLiteral("-"), words[first + 1], words[first + 2]};
     for (std::size_t i = 0; i < 4; ++i) {
         SheetTextStatement text;
         text.X = {SheetOrigin::Sheet, columns[i]};

@@ -13,9 +13,9 @@
 //                                              second a hyphen
 // Coordinates are inches from the sheet's top-left corner, y downwards. An X written with a
 // sign ("+", "+0.05", "-0.02") is relative to the pen: the right end of the last left-aligned
-// text or rule (centred and right-aligned texts leave the pen where it is; a line's X values all refer to the
-// pen as it was when the line began). An X written "@", "@0.1" or "@-0.02" is relative to the
-// anchor, which the statement "anchor" sets to the pen: the parts of a stacked fraction are
+// text or rule (centred and right-aligned texts leave the pen where it is; a line's X values all
+// refer to the pen as it was when the line began). An X written "@", "@0.1" or "@-0.02" is relative
+// to the anchor, which the statement "anchor" sets to the pen: the parts of a stacked fraction are
 // placed from one anchor.
 //
 // Markup: '*' switches italic on and off, _{...} is a subscript and ^{...} an exponent
@@ -57,8 +57,7 @@ struct SheetLineStatement {
 
 struct SheetAnchorStatement {};
 
-using SheetStatement =
-    std::variant<SheetTextStatement, SheetLineStatement, SheetAnchorStatement>;
+using SheetStatement = std::variant<SheetTextStatement, SheetLineStatement, SheetAnchorStatement>;
 
 struct SheetSource {
     int WidthTwips = 0;

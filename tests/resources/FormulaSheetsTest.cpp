@@ -91,12 +91,12 @@ TEST(FormulaSheets, PaintsOnlyOutsideTheFilledPlaces) {
         }
         // Nothing runs off the sheet: the outermost pixel rows and columns stay clear.
         const double edge = 1.0 / TestDpi;
-        EXPECT_EQ(PaintedPixels(image, QRectF(whole.width() - edge, 0, edge, whole.height()),
-                                TestDpi),
-                  0);
-        EXPECT_EQ(PaintedPixels(image, QRectF(0, whole.height() - edge, whole.width(), edge),
-                                TestDpi),
-                  0);
+        EXPECT_EQ(
+            PaintedPixels(image, QRectF(whole.width() - edge, 0, edge, whole.height()), TestDpi),
+            0);
+        EXPECT_EQ(
+            PaintedPixels(image, QRectF(0, whole.height() - edge, whole.width(), edge), TestDpi),
+            0);
     }
 }
 

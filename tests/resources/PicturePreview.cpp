@@ -47,8 +47,10 @@ int main(int argc, char* argv[]) {
                     out.filePath(QStringLiteral("sheet%1.png").arg(i, 2, 10, QChar(u'0'))));
     SavePicture(Kolvaro::Logo::Image1(), out.filePath(QStringLiteral("logo.png")));
     for (const int side : {16, 32})
-        Kolvaro::WindowIcon().pixmap(side, side).toImage().save(
-            out.filePath(QStringLiteral("icon%1.png").arg(side)));
+        Kolvaro::WindowIcon()
+            .pixmap(side, side)
+            .toImage()
+            .save(out.filePath(QStringLiteral("icon%1.png").arg(side)));
 
     QPdfWriter pdf(out.filePath(QStringLiteral("pages.pdf")));
     pdf.setResolution(1200);
@@ -68,8 +70,8 @@ int main(int argc, char* argv[]) {
             WriteAtTop(painter, 4.80, 2.66, QStringLiteral("380"));
         sheet.Draw(painter,
                    QRectF(2.25 * 1200, 2.37 * 1200, size.Width * 1200, size.Height * 1200));
-        Kolvaro::Logo::Image1().Draw(painter, QRectF(0.5 * 1200, 9.8 * 1200, 2.98 * 1200,
-                                                     0.55 * 1200));
+        Kolvaro::Logo::Image1().Draw(painter,
+                                     QRectF(0.5 * 1200, 9.8 * 1200, 2.98 * 1200, 0.55 * 1200));
     }
     return 0;
 }

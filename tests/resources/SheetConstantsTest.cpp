@@ -79,8 +79,7 @@ TEST(SheetConstants, CoefficientsAreTheEngines) {
     const auto beyerNumerator = ItemNumbers(4, QStringLiteral("500"));
     ASSERT_EQ(beyer.size(), 1u);
     ASSERT_EQ(beyerNumerator.size(), 1u);
-    EXPECT_NEAR(beyer[0] * std::log10(beyerNumerator[0] / state.UniformityRatio), engine(4),
-                1e-15);
+    EXPECT_NEAR(beyer[0] * std::log10(beyerNumerator[0] / state.UniformityRatio), engine(4), 1e-15);
 
     const auto usbr = constant(10); // 0.048·d20^0.3
     ASSERT_EQ(usbr.size(), 3u);

@@ -32,12 +32,12 @@ TEST(SheetParser, RefusesBadStatementsWithLineNumber) {
 
 TEST(SheetLayout, PenAnchorAndAlignmentPlaceTexts) {
     const auto parsed = ParseSheet(QStringLiteral("size 1440 1440\n"
-                                                  "text 0.1 0.5 \"AB\"\n"     // 0
+                                                  "text 0.1 0.5 \"AB\"\n" // 0
                                                   "anchor\n"
-                                                  "text @0.2 0.3 c \"x\"\n"   // 1: pen stays
-                                                  "text +0.05 0.5 \"C\"\n"    // 2
-                                                  "text @0 0.8 \"D\"\n"       // 3
-                                                  "text 0.9 0.9 r \"E\"\n"    // 4
+                                                  "text @0.2 0.3 c \"x\"\n" // 1: pen stays
+                                                  "text +0.05 0.5 \"C\"\n"  // 2
+                                                  "text @0 0.8 \"D\"\n"     // 3
+                                                  "text 0.9 0.9 r \"E\"\n"  // 4
                                                   "line + 0.95 +0.1 0.95\n"));
     ASSERT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
     const SheetLayout layout = LayOutSheet(parsed.Source);

@@ -39,10 +39,10 @@ inline QImage Render(const Picture& picture, int dpi) {
 
 // Pixels with any paint on them inside region (inches), clipped to the image.
 inline int PaintedPixels(const QImage& image, const QRectF& region, int dpi) {
-    const QRect pixels = QRectF(region.x() * dpi, region.y() * dpi, region.width() * dpi,
-                                region.height() * dpi)
-                             .toAlignedRect()
-                             .intersected(image.rect());
+    const QRect pixels =
+        QRectF(region.x() * dpi, region.y() * dpi, region.width() * dpi, region.height() * dpi)
+            .toAlignedRect()
+            .intersected(image.rect());
     int painted = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x)
