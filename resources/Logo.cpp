@@ -44,7 +44,10 @@ public:
         painter.scale(target.width() / WidthTwips, target.height() / HeightTwips);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        Mark.render(&painter, MarkBox);
+        // Read per drawing (a few per print job): a static QObject would outlive the
+        // application object.
+        QSvgRenderer mark(QStringLiteral(":/pictures/logo/LogoMark.svg"));
+        mark.render(&painter, MarkBox);
         painter.setPen(QPen(Qt::black));
         for (const LogoLine& line : Lines) {
             painter.setFont(SheetFont(line.PointSize, false, true));
@@ -52,9 +55,6 @@ public:
         }
         painter.restore();
     }
-
-private:
-    mutable QSvgRenderer Mark{QStringLiteral(":/pictures/logo/LogoMark.svg")};
 };
 
 } // namespace
