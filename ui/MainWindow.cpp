@@ -123,7 +123,10 @@ void MainWindow::CreateLabels() {
 void MainWindow::CreateCheckBoxes() {
     for (const CheckBoxLayout& layout : Layout::CheckBoxes()) {
         auto* box = new QCheckBox(ClientArea);
-        box->setGeometry(Twips.Rect(layout.Bounds));
+        // The style's indicator can be a pixel or two larger than the 195-twip box.
+        QRect bounds = Twips.Rect(layout.Bounds);
+        bounds.setSize(bounds.size().expandedTo(box->sizeHint()));
+        box->setGeometry(bounds);
         box->installEventFilter(Preview);
         const ControlId id = layout.Id;
         connect(box, &QCheckBox::clicked, this,
