@@ -145,6 +145,38 @@ TEST(Form1Calculate, FailureShowsTheErrorBoxAndMovesTheFocus) {
     }
 }
 
+// Pasted texts bypass the key filter; whatever arrives, Calculate either fails with one
+// message or shows a panel without a non-finite number.
+TEST(Form1Calculate, PastedTextsNeverShowNonFiniteNumbers) {
+    const char* pastes[] = {
+        "",    ".",    "..",  "1.2.3", "-5",  "1e999", "1e-999", "nan",
+        "inf", "0x10", " 7 ", "٣",     "1,5", "+2",    "00",     "999999999999999999999999",
+        "5abc"};
+    const ControlId fields[] = {Control::Percent(0),   Control::Dia(0),   Control::Percent(7),
+                                Control::Dia(7),       Control::Porosity, Control::CompactionHazen,
+                                Control::CompactionUma};
+    for (ControlId field : fields) {
+        for (const char* paste : pastes) {
+            SCOPED_TRACE(Control::Name(field) + " <- \"" + paste + "\"");
+            LoadedForm f;
+            EnterRows(f.Form, EightRowSample);
+            f.Form.TextChanged(field, paste);
+            f.Calculate();
+            if (!f.System.Boxes.empty()) {
+                EXPECT_EQ(f.System.Boxes.size(), 1u);
+                EXPECT_FALSE(f.Form.MenuPrintEnabled());
+                continue;
+            }
+            EXPECT_TRUE(f.Form.MenuPrintEnabled());
+            for (ControlId id = Control::FirstLabel; id <= Control::LastLabel; ++id) {
+                const std::string& caption = f.Form.Text(id);
+                EXPECT_EQ(caption.find("NaN"), std::string::npos) << Control::Name(id);
+                EXPECT_EQ(caption.find("Infinity"), std::string::npos) << Control::Name(id);
+            }
+        }
+    }
+}
+
 TEST(Form1ClearInputs, AnsweredNoChangesNothing) {
     LoadedForm f;
     EnterRows(f.Form, EightRowSample);
