@@ -21,13 +21,16 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
     return outcome;
 }
 
-int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err) {
+int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err,
+                   const SampleHook& afterSample) {
     const std::unique_ptr<OutputWriter> writer = MakeOutputWriter(options.Format, out);
     const std::vector<std::string> stdinOnly{"-"};
     const std::vector<std::string>& files = options.Files.empty() ? stdinOnly : options.Files;
     bool anyUnreadable = false;
+    bool anyReportFailed = false;
     bool anyFailed = false;
-    for (const std::string& file : files) {
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::string& file = files[index];
         const SampleText text = ReadSampleText(file);
         SampleRows rows;
         if (text.Error.empty()) {
@@ -49,9 +52,11 @@ int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& e
         const SampleOutcome outcome = RunSample(file, rows, options);
         anyFailed = anyFailed || outcome.Error.has_value();
         writer->Write(outcome);
+        if (afterSample && !afterSample(index, outcome))
+            anyReportFailed = true;
     }
     out.flush();
-    if (anyUnreadable) {
+    if (anyUnreadable || anyReportFailed) {
         return ExitCode::UsageOrRead;
     }
     return anyFailed ? ExitCode::CalculationFailed : ExitCode::Ok;

@@ -1,6 +1,8 @@
 #pragma once
 // One sample through the engine, and a whole command line of samples through a writer.
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -23,8 +25,13 @@ struct SampleOutcome {
 // Runs the engine on the rows with the option texts, on a fresh state (no window).
 SampleOutcome RunSample(const std::string& file, const SampleRows& rows, const CliOptions& options);
 
+// Called after a readable sample has been run and written, with the file's index; false when
+// its own output (a report) could not be written.
+using SampleHook = std::function<bool(std::size_t index, const SampleOutcome& sample)>;
+
 // Reads, runs and writes every file of options in order, each to out in the chosen format;
 // a file that cannot be read is also named on err. Returns the exit code.
-int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err);
+int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err,
+                   const SampleHook& afterSample = {});
 
 } // namespace Kolvaro
