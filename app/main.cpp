@@ -4,6 +4,7 @@
 
 #include "Form1.h"
 #include "MainWindow.h"
+#include "PrintCommand.h"
 #include "QtWindowSystem.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     Kolvaro::Form1 form(system);
     Kolvaro::MainWindow window(form);
     system.SetDialogParent(&window);
+    form.SetPrintCommand([&] {
+        Kolvaro::RunPrintCommand(&window, form.MakeReportInput(), form.State(), form);
+    });
     form.Load();
     window.show();
     return app.exec();
