@@ -9,6 +9,7 @@
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 
 #ifdef KOLVARO_HAVE_WINDOW_ICON
 #include "Pictures.h"
@@ -53,6 +54,16 @@ void InformationWindowWidget::MoveFrame(const QPoint& topLeft) {
     MovingByProgram = true;
     move(topLeft);
     MovingByProgram = false;
+}
+
+void InformationWindowWidget::SetOuterSize(const QSize& outer) {
+    OuterSize = outer;
+    // The frame is known only once the window manager has framed the window; until then
+    // (and without a window manager) it counts as none.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize layout(TwipsToPixels(InformationClientWidth),
+                       TwipsToPixels(InformationClientHeight));
+    setFixedSize((OuterSize - frame).expandedTo(layout));
 }
 
 void InformationWindowWidget::CreatePicture(const InformationWindowData& layout) {
@@ -102,6 +113,13 @@ void InformationWindowWidget::SetIcon(const InformationWindowData& layout) {
 void InformationWindowWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     emit CloseBoxClicked();
+}
+
+void InformationWindowWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (OuterSize.isValid()) {
+        SetOuterSize(OuterSize);
+    }
 }
 
 void InformationWindowWidget::moveEvent(QMoveEvent* event) {

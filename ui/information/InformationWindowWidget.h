@@ -24,9 +24,12 @@ public:
     QPushButton* Button(int index) const;
     int ButtonCount() const { return static_cast<int>(Buttons.size()); }
     PictureHolder* Image1() const { return Picture; }
+    QSize Outer() const { return OuterSize; }
 
     // Moves the outer frame without reporting it as a move by the user; pixels.
     void MoveFrame(const QPoint& topLeft);
+    // Fits the window, frame included, to outer pixels; the layout is never cut short.
+    void SetOuterSize(const QSize& outer);
 
 signals:
     void ButtonClicked(Kolvaro::InformationButtonRole role);
@@ -37,6 +40,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +52,7 @@ private:
     PictureHolder* Picture = nullptr;
     std::vector<QPushButton*> Buttons;
     bool MovingByProgram = false;
+    QSize OuterSize; // pixels, frame included
 };
 
 } // namespace Kolvaro

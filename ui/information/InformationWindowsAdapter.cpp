@@ -49,6 +49,10 @@ void InformationWindowsAdapter::InformationWindowChanged(InformationWindowId id)
     }
     InformationWindowWidget& widget = *slot.Widget;
 
+    const QSize outer(TwipsToPixels(state.Width), TwipsToPixels(state.Height));
+    if (widget.Outer() != outer) {
+        widget.SetOuterSize(outer);
+    }
     const QPoint topLeft(TwipsToPixels(state.Left), TwipsToPixels(state.Top));
     if (widget.pos() != topLeft) {
         widget.MoveFrame(topLeft);
