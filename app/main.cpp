@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "MainWindow.h"
 #include "PrintCommand.h"
+#include "QtInformationWindows.h"
 #include "QtWindowSystem.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     Kolvaro::Form1 form(system);
     Kolvaro::MainWindow window(form);
     system.SetDialogParent(&window);
+    Kolvaro::QtInformationWindows helpWindows; // the Help menu's five windows
+    form.SetHelpWindows(&helpWindows.Help());
     form.SetPrintCommand([&] {
         Kolvaro::RunPrintCommand(&window, form.MakeReportInput(), form.State(), form);
     });
