@@ -64,14 +64,16 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     CreateLabels();
     CreateCheckBoxes();
     SetTabOrder();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { FocusWidgetChanged(now); });
+    FocusConnection = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { FocusWidgetChanged(now); });
 
     Form.SetView(this);
     RefreshAll();
 }
 
 MainWindow::~MainWindow() {
+    // Destroying the child widgets moves the focus, after this object has stopped being one.
+    disconnect(FocusConnection);
     Form.SetView(nullptr);
 }
 

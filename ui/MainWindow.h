@@ -65,6 +65,7 @@ private:
     std::array<QWidget*, Control::Count> Widgets{};
     std::array<const LabelLayout*, Control::Count> LabelLayouts{};
     std::map<MenuItem, QAction*> Actions;
+    QMetaObject::Connection FocusConnection;
 };
 
 } // namespace Kolvaro
