@@ -103,8 +103,9 @@ TEST(CalculationRun, FailuresInCheckOrderWithFocus) {
         const std::size_t last = window.Calls.size() - 1;
         const std::size_t box = c.focus.Field == Kind::None ? last : last - 1;
         EXPECT_EQ(window.Calls[box], "MessageBox(ERROR,48):\r\n\r\n" + c.message);
-        if (c.focus.Field != Kind::None)
+        if (c.focus.Field != Kind::None) {
             EXPECT_EQ(window.Calls[last], "Focus " + c.focus.Name());
+        }
     }
 }
 
