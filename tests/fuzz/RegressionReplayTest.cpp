@@ -22,7 +22,7 @@ std::vector<fs::path> InputsOf(const std::string& target) {
         const fs::path dir = fs::path(KOLVARO_FUZZ_DIR) / folder / target;
         if (fs::exists(dir))
             for (const auto& entry : fs::directory_iterator(dir))
-                if (entry.is_regular_file())
+                if (entry.is_regular_file() && entry.path().filename().string().front() != '.')
                     inputs.push_back(entry.path());
     }
     return inputs;
