@@ -12,21 +12,10 @@
 #include "CalcInput.h"
 #include "Calculation.h"
 #include "PdfReport.h"
+#include "SilentCalcWindow.h"
 
 namespace Kolvaro {
 namespace {
-
-class SilentWindow : public CalcWindow {
-public:
-    void SetFractionCaption(FractionLabel, const std::string&) override {}
-    int ShowMessageBox(const std::string&, const std::string&, int) override {
-        return MessageBoxCode::AnswerOk;
-    }
-    void SetFocus(const FocusField&) override {}
-    void ShowResults() override {}
-    void ApplyResultsVisibility() override {}
-    void SetPrintChecked(int, bool) override {}
-};
 
 void WriteTenPagePdf(benchmark::State& benchState) {
     const std::pair<const char*, const char*> rows[] = {
@@ -57,7 +46,7 @@ void WriteTenPagePdf(benchmark::State& benchState) {
 
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
-    SilentWindow window;
+    SilentCalcWindow window;
     for (auto _ : benchState) {
         const PdfOutcome outcome = PrintReportToPdf(path, state, input, {"5/17/24", '.'}, window);
         if (outcome != PdfOutcome::Written)

@@ -9,25 +9,12 @@
 #include <ostream>
 
 #include "PdfReport.h"
+#include "SilentCalcWindow.h"
 #include "SystemReportLocale.h"
 
 namespace Kolvaro {
 
 namespace {
-
-// The report writes no window; the error box of an empty method list never shows, as the
-// command line refuses that list before any sample is read.
-class NoWindow : public CalcWindow {
-public:
-    void SetFractionCaption(FractionLabel, const std::string&) override {}
-    int ShowMessageBox(const std::string&, const std::string&, int) override {
-        return MessageBoxCode::AnswerOk;
-    }
-    void SetFocus(const FocusField&) override {}
-    void ShowResults() override {}
-    void ApplyResultsVisibility() override {}
-    void SetPrintChecked(int, bool) override {}
-};
 
 // Qt's own notes (a missing runtime folder, a painter that could not begin) are not for a
 // script's standard error; the program names its failures itself.
@@ -59,7 +46,7 @@ bool SampleReports::Write(std::size_t index, const SampleOutcome& sample, std::o
         return true;
     }
     CalcState state = sample.State;
-    NoWindow window;
+    SilentCalcWindow window;
     const QString path = QString::fromStdString(pdf);
     if (PrintReportToPdf(path, state, Input, SystemReportLocale(), window) == PdfOutcome::Written)
         return true;
