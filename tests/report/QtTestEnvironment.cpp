@@ -1,7 +1,8 @@
+#include <QApplication>
+
 #include "QtTestEnvironment.h"
 
 namespace {
 // The one QApplication of the report's Qt tests.
-const ::testing::Environment* const QtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new Kolvaro::Testing::QtTestEnvironment);
+const auto* const Environment = Kolvaro::Testing::RegisterQtTestEnvironment<QApplication>();
 } // namespace

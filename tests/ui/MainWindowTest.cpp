@@ -19,27 +19,14 @@
 #include "Form1Fakes.h"
 #include "Form1Layout.h"
 #include "MainWindow.h"
+#include "QtTestEnvironment.h"
 
 namespace Kolvaro {
 namespace {
 
 using namespace Testing;
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kolvaro_ui_tests";
-        static char* argv[] = {name, nullptr};
-        App = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { App.reset(); }
-
-private:
-    std::unique_ptr<QApplication> App;
-};
-
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const Environment = RegisterQtTestEnvironment<QApplication>();
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -1,11 +1,13 @@
 // Runs the widget tests with one QApplication, created in the environment's SetUp so that
 // test discovery needs no display.
-#include "QtTestEnvironment.h"
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include "QtTestEnvironment.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new Kolvaro::Testing::QtApplicationEnvironment);
+    Kolvaro::Testing::RegisterQtTestEnvironment<QApplication>();
     return RUN_ALL_TESTS();
 }
