@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "Form1.h"
-#include "MainWindow.h"
-#include "PrintCommand.h"
-#include "QtInformationWindows.h"
-#include "QtWindowSystem.h"
+#include "ui/form/Form1.h"
+#include "ui/qt/MainWindow.h"
+#include "report/qt/PrintCommand.h"
+#include "ui/information/qt/QtInformationWindows.h"
+#include "ui/qt/QtWindowSystem.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "Calculation.h"
+#include "calc/Calculation.h"
 
 namespace {
 

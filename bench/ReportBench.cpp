@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <utility>
 
-#include "CalcInput.h"
-#include "Calculation.h"
-#include "PdfReport.h"
-#include "SilentCalcWindow.h"
+#include "calc/CalcInput.h"
+#include "calc/Calculation.h"
+#include "report/qt/PdfReport.h"
+#include "calc/SilentCalcWindow.h"
 
 namespace Kolvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
 namespace Kolvaro {
 

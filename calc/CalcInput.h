@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "CalcState.h"
+#include "calc/CalcState.h"
 
 namespace Kolvaro {
 

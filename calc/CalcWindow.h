@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
 namespace Kolvaro {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "CalcInput.h"
-#include "CalcState.h"
-#include "CalcWindow.h"
+#include "calc/CalcInput.h"
+#include "calc/CalcState.h"
+#include "calc/CalcWindow.h"
 
 namespace Kolvaro {
 

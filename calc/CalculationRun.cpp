@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "Calculation.h"
-#include "NumberText.h"
+#include "calc/Calculation.h"
+#include "calc/NumberText.h"
 
 namespace Kolvaro {
 

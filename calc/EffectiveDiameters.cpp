@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Calculation.h"
+#include "calc/Calculation.h"
 
 namespace Kolvaro {
 

@@ -1,4 +1,4 @@
-#include "MethodData.h"
+#include "calc/MethodData.h"
 
 namespace Kolvaro {
 

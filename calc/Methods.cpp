@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Calculation.h"
-#include "MethodData.h"
-#include "NumberText.h"
+#include "calc/Calculation.h"
+#include "calc/MethodData.h"
+#include "calc/NumberText.h"
 
 namespace Kolvaro {
 

@@ -1,6 +1,6 @@
 // Number conversions that never consult the C locale.
 
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
 #include <charconv>
 #include <cmath>

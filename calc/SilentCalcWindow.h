@@ -2,7 +2,7 @@
 // A window that takes every effect of a run and shows nothing: for running the calculation
 // or the report where no window exists (the command line, benchmarks).
 
-#include "CalcWindow.h"
+#include "calc/CalcWindow.h"
 
 namespace Kolvaro {
 

@@ -1,4 +1,4 @@
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
 #include <map>
 
@@ -6,32 +6,6 @@
 
 namespace Kolvaro {
 
-#ifdef KOLVARO_CALC_REPORTS
-namespace {
-
-// The report of the desktop program's File > Print, as a PDF per sample.
-void AddReportOptions(CLI::App& app, ReportOptions& report) {
-    CLI::Option* path = app.add_option(
-        "--report", report.Path,
-        "Write the report pages to this PDF; with several FILEs, an existing folder that "
-        "gets FILE-name.pdf for each sample");
-    path->type_name("PDF");
-    app.add_option("--methods", report.Methods,
-                   "Methods to print: numbers 1..10 separated by commas, or all "
-                   "(Uma, 9, only with --uma-factor)")
-        ->needs(path)
-        ->type_name("LIST");
-    app.add_option("--company", report.Company, "Company name on the report")->needs(path);
-    app.add_option("--address", report.Address, "Address on the report")->needs(path);
-    app.add_option("--sample-id", report.SampleID, "Sample ID on the report")->needs(path);
-    app.add_option("--sample-interval", report.SampleInterval, "Sample interval on the report")
-        ->needs(path);
-    app.add_option("--sample-date", report.SampleDate, "Sample date on the report")->needs(path);
-    app.add_flag("--no-logo", report.NoLogo, "Leave the logo off the report")->needs(path);
-}
-
-} // namespace
-#endif
 
 std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
     auto app = std::make_unique<CLI::App>(
@@ -52,9 +26,6 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
            "Output format: text (default), json (one line per FILE) or csv")
         ->check(CLI::IsMember({"text", "json", "csv"}))
         ->type_name("FORMAT");
-#ifdef KOLVARO_CALC_REPORTS
-    AddReportOptions(*app, options.Report);
-#endif
     return app;
 }
 

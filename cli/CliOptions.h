@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ReportOptions.h"
-
 namespace CLI {
 class App;
 class ParseError;
@@ -31,7 +29,6 @@ struct CliOptions {
     std::string HazenFactor;
     std::string UmaFactor;
     OutputFormat Format = OutputFormat::Text;
-    ReportOptions Report; // --report and its texts; Path empty: no report
 };
 
 // The app with every option bound to a field of options, which must outlive it.

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "Calculation.h"
-#include "OutputWriter.h"
+#include "calc/Calculation.h"
+#include "cli/OutputWriter.h"
 
 namespace Kolvaro {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "OutputWriter.h"
+#include "cli/OutputWriter.h"
 
 namespace Kolvaro {
 namespace {

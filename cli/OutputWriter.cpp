@@ -1,4 +1,4 @@
-#include "OutputWriter.h"
+#include "cli/OutputWriter.h"
 
 #include <array>
 #include <charconv>

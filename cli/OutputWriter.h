@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "CliOptions.h"
-#include "SampleRun.h"
+#include "cli/CliOptions.h"
+#include "cli/SampleRun.h"
 
 namespace Kolvaro {
 

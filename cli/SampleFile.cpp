@@ -1,4 +1,4 @@
-#include "SampleFile.h"
+#include "cli/SampleFile.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
 namespace Kolvaro {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
 namespace Kolvaro {
 

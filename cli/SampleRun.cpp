@@ -1,9 +1,9 @@
-#include "SampleRun.h"
+#include "cli/SampleRun.h"
 
 #include <ostream>
 
-#include "Calculation.h"
-#include "OutputWriter.h"
+#include "calc/Calculation.h"
+#include "cli/OutputWriter.h"
 
 namespace Kolvaro {
 

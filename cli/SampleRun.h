@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "CalcInput.h"
-#include "CalcState.h"
-#include "CliOptions.h"
-#include "SampleFile.h"
+#include "calc/CalcInput.h"
+#include "calc/CalcState.h"
+#include "cli/CliOptions.h"
+#include "cli/SampleFile.h"
 
 namespace Kolvaro {
 

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "NumberText.h"
-#include "OutputWriter.h"
+#include "calc/NumberText.h"
+#include "cli/OutputWriter.h"
 
 namespace Kolvaro {
 namespace {

@@ -1,8 +1,8 @@
-#include "PrintReport.h"
+#include "report/PrintReport.h"
 
-#include "Calculation.h"
-#include "NumberText.h"
-#include "ReportPage.h"
+#include "calc/Calculation.h"
+#include "calc/NumberText.h"
+#include "report/ReportPage.h"
 
 namespace Kolvaro {
 

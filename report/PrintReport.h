@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "CalcState.h"
-#include "CalcWindow.h"
-#include "PrintingSurface.h"
-#include "ReportInput.h"
-#include "ReportLocale.h"
+#include "calc/CalcState.h"
+#include "calc/CalcWindow.h"
+#include "report/PrintingSurface.h"
+#include "report/ReportInput.h"
+#include "report/ReportLocale.h"
 
 namespace Kolvaro {
 

@@ -1,4 +1,4 @@
-#include "PrintingSurfaceBase.h"
+#include "report/PrintingSurfaceBase.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // current font, print zones and the document and page lifecycle. A device adds font metrics
 // and drawing.
 
-#include "PrintingSurface.h"
-#include "SurfaceFont.h"
+#include "report/PrintingSurface.h"
+#include "report/SurfaceFont.h"
 
 namespace Kolvaro {
 

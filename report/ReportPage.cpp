@@ -1,8 +1,8 @@
-#include "ReportPage.h"
+#include "report/ReportPage.h"
 
 #include <cmath>
 
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
 namespace Kolvaro {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The part of a report page that is the same for every method.
 
-#include "CalcState.h"
+#include "calc/CalcState.h"
 
-#include "PrintingSurface.h"
-#include "ReportInput.h"
-#include "ReportLocale.h"
+#include "report/PrintingSurface.h"
+#include "report/ReportInput.h"
+#include "report/ReportLocale.h"
 
 namespace Kolvaro {
 

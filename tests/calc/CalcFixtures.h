@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "CalcInput.h"
-#include "CalcWindow.h"
+#include "calc/CalcInput.h"
+#include "calc/CalcWindow.h"
 
 namespace Kolvaro::Testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Calculation.h"
-#include "CalcFixtures.h"
+#include "calc/Calculation.h"
+#include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {
 namespace {

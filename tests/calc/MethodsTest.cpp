@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Calculation.h"
-#include "CalcFixtures.h"
-#include "NumberText.h"
+#include "calc/Calculation.h"
+#include "tests/calc/CalcFixtures.h"
+#include "calc/NumberText.h"
 
 namespace Kolvaro {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
 namespace Kolvaro {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "Calculation.h"
+#include "calc/Calculation.h"
 
 namespace Kolvaro {
 namespace {

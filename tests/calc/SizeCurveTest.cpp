@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Calculation.h"
-#include "CalcFixtures.h"
+#include "calc/Calculation.h"
+#include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {
 namespace {

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Calculation.h"
-#include "CliRunner.h"
-#include "OutputWriter.h"
-#include "SampleFile.h"
-#include "SampleRun.h"
+#include "calc/Calculation.h"
+#include "tests/cli/CliRunner.h"
+#include "cli/OutputWriter.h"
+#include "cli/SampleFile.h"
+#include "cli/SampleRun.h"
 
 namespace Kolvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "SampleFile.h"
+#include "cli/SampleFile.h"
 
 #include <string>
 #include <utility>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CliRunner.h"
+#include "tests/cli/CliRunner.h"
 
 namespace Kolvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "FuzzHarness.h"
+#include "tests/fuzz/FuzzHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Kolvaro::Fuzz::FuzzCalculation(data, size);

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Calculation.h"
-#include "FuzzHarness.h"
-#include "NumberText.h"
+#include "calc/Calculation.h"
+#include "tests/fuzz/FuzzHarness.h"
+#include "calc/NumberText.h"
 
 namespace Kolvaro::Fuzz {
 

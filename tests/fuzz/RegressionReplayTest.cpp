@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzHarness.h"
+#include "tests/fuzz/FuzzHarness.h"
 
 namespace Kolvaro::Fuzz {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzHarness.h"
-#include "OutputWriter.h"
-#include "SampleFile.h"
-#include "SampleRun.h"
+#include "tests/fuzz/FuzzHarness.h"
+#include "cli/OutputWriter.h"
+#include "cli/SampleFile.h"
+#include "cli/SampleRun.h"
 
 namespace Kolvaro::Fuzz {
 

@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "CalcInput.h"
-#include "CalcState.h"
-#include "Calculation.h"
-#include "ReportInput.h"
+#include "calc/CalcInput.h"
+#include "calc/CalcState.h"
+#include "calc/Calculation.h"
+#include "report/ReportInput.h"
 
 namespace Kolvaro::Testing {
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "EightRowSample.h"
-#include "NumberText.h"
-#include "PrintReport.h"
-#include "RecordingSurface.h"
-#include "RecordingWindow.h"
+#include "tests/report/EightRowSample.h"
+#include "calc/NumberText.h"
+#include "report/PrintReport.h"
+#include "tests/report/RecordingSurface.h"
+#include "tests/report/RecordingWindow.h"
 
 namespace Kolvaro::Testing {
 namespace {

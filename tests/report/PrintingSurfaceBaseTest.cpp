@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingSurface.h"
+#include "tests/report/RecordingSurface.h"
 
 namespace Kolvaro::Testing {
 namespace {

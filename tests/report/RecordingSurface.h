@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PrintingSurfaceBase.h"
+#include "report/PrintingSurfaceBase.h"
 
 namespace Kolvaro::Testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CalcWindow.h"
+#include "calc/CalcWindow.h"
 
 namespace Kolvaro::Testing {
 

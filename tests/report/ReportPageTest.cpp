@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "EightRowSample.h"
-#include "NumberText.h"
-#include "RecordingSurface.h"
-#include "ReportPage.h"
+#include "tests/report/EightRowSample.h"
+#include "calc/NumberText.h"
+#include "tests/report/RecordingSurface.h"
+#include "report/ReportPage.h"
 
 namespace Kolvaro::Testing {
 namespace {

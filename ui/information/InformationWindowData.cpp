@@ -1,4 +1,4 @@
-#include "InformationWindowData.h"
+#include "ui/information/InformationWindowData.h"
 
 namespace Kolvaro {
 

@@ -2,7 +2,7 @@
 // The fixed layout of the five information windows. Positions and sizes are in twips
 // (1440 per inch) relative to the window's client area.
 
-#include "InformationWindowId.h"
+#include "ui/information/InformationWindowId.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "InformationWindows.h"
+#include "ui/information/InformationWindows.h"
 
-#include "InformationWindowData.h"
-#include "InformationWindowsView.h"
-#include "ScreenTwips.h"
+#include "ui/information/InformationWindowData.h"
+#include "ui/information/InformationWindowsView.h"
+#include "ui/information/ScreenTwips.h"
 
 namespace Kolvaro {
 

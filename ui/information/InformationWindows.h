@@ -2,9 +2,9 @@
 // The view-model of the five information windows of the Help menu: which of them exist,
 // which are visible, where they stand and which button holds the focus in each.
 
-#include "HelpWindows.h"
-#include "InformationWindowId.h"
-#include "InformationWindowState.h"
+#include "ui/form/HelpWindows.h"
+#include "ui/information/InformationWindowId.h"
+#include "ui/information/InformationWindowState.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the view-model tells its adapter that a window's state changed.
 
-#include "InformationWindowId.h"
+#include "ui/information/InformationWindowId.h"
 
 namespace Kolvaro {
 

@@ -1,5 +1,5 @@
-#include "InformationWindows.h"
-#include "InformationFakes.h"
+#include "ui/information/InformationWindows.h"
+#include "tests/ui/information/InformationFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The information windows together with the main window's view-model: which commands and
 // edits of the main window hide them.
 
-#include "Form1Fakes.h"
-#include "InformationFakes.h"
-#include "InformationWindows.h"
+#include "tests/ui/form/Form1Fakes.h"
+#include "tests/ui/information/InformationFakes.h"
+#include "ui/information/InformationWindows.h"
 
 #include <gtest/gtest.h>
 

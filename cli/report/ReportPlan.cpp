@@ -1,0 +1,109 @@
+#include "cli/report/ReportPlan.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "report/PrintReport.h"
+
+namespace Kolvaro {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// 1..10, else nothing.
+std::optional<int> ReadMethodNumber(const std::string& token) {
+    if (token.empty() || token.size() > 2 ||
+        token.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int number = std::stoi(token);
+    if (number < 1 || number > MethodCount)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven) {
+    MethodChoice choice;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string token = Trimmed(list.substr(start, comma - start));
+        start = comma + 1;
+        if (token.empty())
+            continue;
+        if (token == "all") {
+            for (int i = 1; i <= MethodCount; ++i)
+                choice.PrintChk[static_cast<std::size_t>(i)] = i != Uma || umaFactorGiven;
+            continue;
+        }
+        const std::optional<int> number = ReadMethodNumber(token);
+        if (!number) {
+            choice.Error = "--methods: \"" + token + "\" is not a method number 1..10 or all";
+            return choice;
+        }
+        if (*number == Uma && !umaFactorGiven) {
+            choice.Error = "--methods: Uma (9) can be printed only with --uma-factor";
+            return choice;
+        }
+        choice.PrintChk[static_cast<std::size_t>(*number)] = true;
+    }
+    ReportInput ticked;
+    ticked.PrintChk = choice.PrintChk;
+    if (!AnyPrintChecked(ticked))
+        choice.Error = NoMethodsText;
+    return choice;
+}
+
+ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files) {
+    namespace fs = std::filesystem;
+    ReportPaths plan;
+    std::error_code error;
+    const bool isFolder = fs::is_directory(path, error);
+    if (files.size() <= 1 && !isFolder) {
+        plan.Pdf.push_back(path);
+        return plan;
+    }
+    if (!isFolder) {
+        plan.Error = "--report: with several FILEs, " + path + " must be an existing folder";
+        return plan;
+    }
+    std::set<std::string> taken;
+    const std::vector<std::string> stdinOnly{"-"};
+    for (const std::string& file : files.empty() ? stdinOnly : files) {
+        const std::string stem = file == "-" ? "standard-input" : fs::path(file).stem().string();
+        const std::string pdf = (fs::path(path) / (stem + ".pdf")).string();
+        if (!taken.insert(pdf).second) {
+            plan.Error = "--report: two samples would both be written to " + pdf;
+            return plan;
+        }
+        plan.Pdf.push_back(pdf);
+    }
+    return plan;
+}
+
+ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& methods,
+                            const std::string& porosity, const std::string& hazenFactor,
+                            const std::string& umaFactor) {
+    ReportInput input;
+    input.Company = options.Company;
+    input.Address = options.Address;
+    input.SampleID = options.SampleID;
+    input.SampleInterval = options.SampleInterval;
+    input.SampleDate = options.SampleDate;
+    input.Porosity = porosity;
+    input.CompactionHazen = hazenFactor;
+    input.CompactionUma = umaFactor;
+    input.PrintChk = methods.PrintChk;
+    input.PrintLogo = !options.NoLogo;
+    return input;
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,39 @@
+#pragma once
+// What kolvaro-calc's report options ask for: the methods to print and where each sample's
+// PDF goes. Plain C++; the writing itself is in SampleReports.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/ReportInput.h"
+#include "cli/report/ReportOptions.h"
+
+namespace Kolvaro {
+
+struct MethodChoice {
+    std::array<bool, 11> PrintChk{}; // index 1..10
+    std::string Error;               // empty when the list reads
+};
+
+// Reads a --methods list: method numbers 1..10 separated by commas, or "all". As in the
+// window, Uma (9) can be ticked only with a Uma compaction factor: "all" leaves it out without
+// one, a 9 in the list is an error. An empty choice is "No methods selected to print !".
+MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven);
+
+// The PDF path of each sample file, or a usage error. One file (or standard input): Path is
+// the PDF, unless it names an existing folder. Several files: Path must be an existing folder
+// and each sample goes to FOLDER/<file name without its extension>.pdf.
+struct ReportPaths {
+    std::vector<std::string> Pdf; // one per file, in order
+    std::string Error;
+};
+ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files);
+
+// The form texts of a report with the calculation's option texts.
+ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& methods,
+                            const std::string& porosity, const std::string& hazenFactor,
+                            const std::string& umaFactor);
+
+} // namespace Kolvaro

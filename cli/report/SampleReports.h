@@ -1,0 +1,32 @@
+#pragma once
+// kolvaro-calc's PDF reports: the same pages as the desktop program's File > Print, one PDF
+// per sample. Starts Qt (offscreen unless QT_QPA_PLATFORM says otherwise) only when made.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/ReportInput.h"
+#include "cli/SampleRun.h"
+
+class QGuiApplication;
+
+namespace Kolvaro {
+
+class SampleReports {
+public:
+    SampleReports(ReportInput input, std::vector<std::string> pdfPaths);
+    ~SampleReports();
+
+    // Writes the report of the index-th sample file. A failed calculation gets no report; a
+    // PDF that cannot be written is named on err and gives false.
+    bool Write(std::size_t index, const SampleOutcome& sample, std::ostream& err);
+
+private:
+    ReportInput Input;
+    std::vector<std::string> PdfPaths;
+    std::unique_ptr<QGuiApplication> App;
+};
+
+} // namespace Kolvaro

@@ -1,0 +1,53 @@
+#include "resources/typesetting/FormulaSheet.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPen>
+
+#include "resources/typesetting/SheetFont.h"
+
+namespace Kolvaro {
+
+namespace {
+constexpr double RuleWidthPoints = 0.5;
+}
+
+InchSize FormulaSheet::NaturalSize() const {
+    return {Layout_.WidthTwips / TwipsPerInch, Layout_.HeightTwips / TwipsPerInch};
+}
+
+void FormulaSheet::Draw(QPainter& painter, const QRectF& target) const {
+    if (Layout_.WidthTwips <= 0.0 || Layout_.HeightTwips <= 0.0 || target.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / Layout_.WidthTwips, target.height() / Layout_.HeightTwips);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    QPen pen(Qt::black);
+    pen.setWidthF(RuleWidthPoints * TwipsPerPoint);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const SheetRule& rule : Layout_.Rules)
+        painter.drawPolyline(rule.Points);
+    for (const SheetRun& run : Layout_.Runs) {
+        painter.setFont(SheetFont(run.PointSize, run.Italic));
+        painter.drawText(run.Origin, run.Text);
+    }
+    painter.restore();
+}
+
+SheetParseResult ReadSheetResource(int index) {
+    QFile file(QStringLiteral(":/pictures/sheets/Method%1.sheet").arg(index, 2, 10, QChar(u'0')));
+    if (!file.open(QIODevice::ReadOnly)) {
+        SheetParseResult missing;
+        missing.Error = QStringLiteral("cannot open ") + file.fileName();
+        return missing;
+    }
+    return ParseSheet(QString::fromUtf8(file.readAll()));
+}
+
+} // namespace Kolvaro

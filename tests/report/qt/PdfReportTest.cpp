@@ -1,0 +1,103 @@
+// The report written to a real PDF through the painter surface, read back with poppler.
+
+#include <QDir>
+#include <QFont>
+#include <QFontInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "tests/report/EightRowSample.h"
+#include "calc/NumberText.h"
+#include "report/qt/PainterSurface.h"
+#include "tests/support/PdfPages.h"
+#include "report/qt/PdfReport.h"
+#include "tests/report/RecordingWindow.h"
+
+namespace Kolvaro::Testing {
+namespace {
+
+// Poppler's word boxes come from the fonts' own ascent and descent, which differ a little
+// from Qt's line metrics; 0.03 in is well under the smallest gap of the layout.
+constexpr double Tolerance = 0.03; // inches
+
+TEST(PdfReport, ReportFontsAreTheMetricCompatibleSubstitutes) {
+    EXPECT_EQ(QFontInfo(PainterSurface::QtFont({"Times New Roman", 12})).family(),
+              "Liberation Serif");
+    EXPECT_EQ(QFontInfo(PainterSurface::QtFont({"Courier New", 12})).family(), "Liberation Mono");
+}
+
+TEST(PdfReport, EightRowSampleReadsBackFromThePdf) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("report.pdf");
+
+    CalcInput calcInput = EightRowInput();
+    calcInput.Porosity = "0.35";
+    calcInput.CompactionHazen = "100";
+    calcInput.CompactionUma = "600";
+    CalcState state = Calculated(calcInput);
+    ReportInput input = FormTexts();
+    input.Porosity = "0.35";
+    input.CompactionHazen = "100";
+    input.CompactionUma = "600";
+    for (int method : {Hazen, Beyer, Uma})
+        input.PrintChk[static_cast<std::size_t>(method)] = true;
+    RecordingWindow window;
+    ASSERT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window),
+              PdfOutcome::Written);
+    EXPECT_TRUE(window.Messages.empty());
+
+    const PdfPages pdf = PdfPages::Load(path.toStdString());
+    ASSERT_EQ(pdf.Pages.size(), 3u);
+    const int methods[] = {Hazen, Beyer, Uma};
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        const PdfWord* k = pdf.Find(page, "K");
+        const std::string value = FormatScientific(state.Methods.Method(methods[page]).K);
+        const PdfWord* number = pdf.Find(page, value);
+        ASSERT_NE(number, nullptr) << value;
+        EXPECT_NEAR(number->Top, 3.2, Tolerance);
+        EXPECT_NEAR(number->Left, 3.0, Tolerance);
+        // The sheet's own K symbols lie elsewhere; the K line's is the one at x 2.7 in.
+        bool kLine = false;
+        for (const PdfWord& word : pdf.Pages[static_cast<std::size_t>(page)])
+            if (word.Text == "K" && std::abs(word.Left - 2.7) < Tolerance &&
+                std::abs(word.Top - 3.2) < Tolerance)
+                kLine = true;
+        EXPECT_TRUE(kLine);
+        ASSERT_NE(k, nullptr);
+        ASSERT_NE(pdf.Find(page, "cm/sec"), nullptr);
+
+        const PdfWord* date = pdf.Find(page, "17/05/2024");
+        ASSERT_NE(date, nullptr);
+        EXPECT_NEAR(date->Right, 7.5, Tolerance);
+        EXPECT_NEAR(date->Top, 0.5, Tolerance);
+        const PdfWord* title = pdf.Find(page, "HYDRAULIC");
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->Top, 2.0, Tolerance);
+        EXPECT_NEAR(title->Left, 0.5, Tolerance);
+        EXPECT_NEAR(title->FontSize, 14.0, 0.01);
+    }
+    // The formula sheet is text too.
+    EXPECT_NE(pdf.Find(1, "BEYER"), nullptr);
+    EXPECT_NE(pdf.Find(0, "100"), nullptr);
+}
+
+TEST(PdfReport, UnwritableFileIsReportedAndNothingPrinted) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("missing folder/report.pdf");
+    CalcState state = Calculated(EightRowInput());
+    ReportInput input = FormTexts();
+    input.PrintChk[Slichter] = true;
+    RecordingWindow window;
+    EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window),
+              PdfOutcome::WriteFailed);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(PdfWriteFailedText(path),
+              "The report could not be written to the file " + path.toStdString() + ".");
+}
+
+} // namespace
+} // namespace Kolvaro::Testing

@@ -1,0 +1,102 @@
+// File > Print with no printer: the PDF question, the save, and the messages.
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "tests/report/EightRowSample.h"
+#include "tests/support/PdfPages.h"
+#include "report/qt/PrintCommand.h"
+#include "tests/report/RecordingWindow.h"
+
+namespace Kolvaro::Testing {
+namespace {
+
+struct NoPrinter {
+    int PrinterLookups = 0;
+    int FileChoices = 0;
+    QString Chosen;
+
+    PrintDevices Devices() {
+        return {[this] {
+                    ++PrinterLookups;
+                    return std::unique_ptr<QPrinter>();
+                },
+                [this](QWidget*) {
+                    ++FileChoices;
+                    return Chosen;
+                }};
+    }
+};
+
+ReportInput TwoMethods() {
+    ReportInput input = FormTexts();
+    input.PrintChk[Slichter] = true;
+    input.PrintChk[USBR] = true;
+    return input;
+}
+
+TEST(PrintCommand, NoBoxTickedLooksForNoPrinter) {
+    NoPrinter devices;
+    RecordingWindow window;
+    CalcState state = Calculated(EightRowInput());
+    EXPECT_EQ(RunPrintCommand(nullptr, FormTexts(), state, window, devices.Devices()),
+              PrintOutcome::NoMethods);
+    ASSERT_EQ(window.Messages.size(), 1u);
+    EXPECT_EQ(window.Messages[0].Text, "\r\n\r\nNo methods selected to print !");
+    EXPECT_EQ(devices.PrinterLookups, 0);
+    EXPECT_EQ(devices.FileChoices, 0);
+}
+
+TEST(PrintCommand, WithoutPrinterYesSavesTheSamePagesAsPdf) {
+    QTemporaryDir folder;
+    NoPrinter devices;
+    devices.Chosen = folder.filePath("lab report.pdf");
+    RecordingWindow window;
+    window.Answer = MessageBoxCode::AnswerYes;
+    CalcState state = Calculated(EightRowInput());
+    EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+              PrintOutcome::SavedAsPdf);
+
+    ASSERT_EQ(window.Messages.size(), 1u);
+    EXPECT_EQ(window.Messages[0].Text,
+              "No printer is available. Save the report as a PDF file instead?");
+    EXPECT_EQ(window.Messages[0].Style, MessageBoxCode::YesNo | MessageBoxCode::Question);
+    const PdfPages pdf = PdfPages::Load(devices.Chosen.toStdString());
+    ASSERT_EQ(pdf.Pages.size(), 2u);
+    EXPECT_NE(pdf.Find(0, "SLICHTER"), nullptr);
+    EXPECT_NE(pdf.Find(1, "USBR"), nullptr);
+}
+
+TEST(PrintCommand, WithoutPrinterNoWritesNothing) {
+    NoPrinter devices;
+    RecordingWindow window;
+    window.Answer = MessageBoxCode::AnswerNo;
+    CalcState state = Calculated(EightRowInput());
+    EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+              PrintOutcome::NotPrinted);
+    EXPECT_EQ(window.Messages.size(), 1u);
+    EXPECT_EQ(devices.FileChoices, 0);
+}
+
+TEST(PrintCommand, PdfThatCannotBeWrittenIsNamedInTheError) {
+    QTemporaryDir folder;
+    NoPrinter devices;
+    devices.Chosen = folder.filePath("no such folder/report.pdf");
+    RecordingWindow window;
+    window.Answer = MessageBoxCode::AnswerYes;
+    CalcState state = Calculated(EightRowInput());
+    EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+              PrintOutcome::PdfFailed);
+
+    ASSERT_EQ(window.Messages.size(), 2u);
+    EXPECT_EQ(window.Messages[1].Text, "\r\n\r\nThe report could not be written to the file " +
+                                           devices.Chosen.toStdString() + ".");
+    EXPECT_EQ(window.Messages[1].Title, "ERROR");
+    EXPECT_FALSE(QFileInfo::exists(devices.Chosen));
+}
+
+} // namespace
+} // namespace Kolvaro::Testing

@@ -1,0 +1,140 @@
+#pragma once
+// Recording stand-ins for the window system, the view and the information windows.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "calc/CalcWindow.h"
+#include "ui/form/Form1.h"
+#include "ui/form/Form1View.h"
+#include "ui/form/HelpWindows.h"
+#include "ui/form/WindowSystem.h"
+
+namespace Kolvaro::Testing {
+
+struct MessageBoxCall {
+    std::string Text;
+    std::string Title;
+    int Style = 0;
+};
+
+class FakeWindowSystem final : public WindowSystem {
+public:
+    int ShowMessageBox(const std::string& text, const std::string& title, int style) override {
+        Boxes.push_back({text, title, style});
+        if (Answers.empty())
+            return MessageBoxCode::AnswerOk;
+        const int answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    void Beep() override { ++Beeps; }
+    TwipsSize ScreenSize() const override { return Screen; }
+    void EndProgram() override { ++Ends; }
+
+    std::vector<MessageBoxCall> Boxes;
+    std::deque<int> Answers; // for the boxes to come; OK when empty
+    int Beeps = 0;
+    int Ends = 0;
+    TwipsSize Screen{19200, 14400};
+};
+
+// Records every notification in order: "Percent(0)", "focus", "print", "geometry".
+class RecordingView final : public Form1View {
+public:
+    void ControlChanged(ControlId id) override { Events.push_back(Control::Name(id)); }
+    void FocusChanged() override { Events.push_back("focus"); }
+    void MenuPrintEnabledChanged() override { Events.push_back("print"); }
+    void WindowGeometryChanged() override { Events.push_back("geometry"); }
+
+    std::vector<std::string> Events;
+};
+
+class FakeHelpWindows final : public HelpWindows {
+public:
+    void ShowBackground() override { Calls.push_back("Background"); }
+    void ShowInstructions() override { Calls.push_back("Instructions"); }
+    void ShowAppendix() override { Calls.push_back("Appendix"); }
+    void ShowDisclaimer() override { Calls.push_back("Disclaimer"); }
+    void ShowAbout() override { Calls.push_back("About"); }
+    void HideInformationWindows() override { Calls.push_back("Hide"); }
+
+    std::vector<std::string> Calls;
+};
+
+struct SieveRow {
+    const char* Percent;
+    const char* Dia;
+};
+
+// The eight-row sample of a medium sand.
+inline const std::vector<SieveRow> EightRowSample = {
+    {"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
+    {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"},
+};
+
+// Types text key by key from the given field on, as the window system does: a character
+// that the form does not swallow is inserted into the field that has the focus.
+inline void Type(Form1& form, ControlId field, const std::string& text) {
+    form.FocusEntered(field);
+    for (char c : text)
+        if (!form.KeyPress(static_cast<unsigned char>(c)))
+            form.TextChanged(form.Focus(), form.Text(form.Focus()) + c);
+}
+
+// Fills the sieve table from the top with rows; the rows below are emptied.
+inline void EnterRows(Form1& form, const std::vector<SieveRow>& rows) {
+    for (int i = 0; i < MaxSieveRows; ++i) {
+        form.TextChanged(Control::Percent(i), "");
+        form.TextChanged(Control::Dia(i), "");
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        form.TextChanged(Control::Percent(static_cast<int>(i)), rows[i].Percent);
+        form.TextChanged(Control::Dia(static_cast<int>(i)), rows[i].Dia);
+    }
+}
+
+// The panel's controls, all of which follow ResultsVisible.
+inline std::vector<ControlId> PanelControls() {
+    std::vector<ControlId> ids;
+    for (int i = 0; i <= 11; ++i)
+        ids.push_back(Control::ResultsLabel(i));
+    for (int i = 0; i <= 7; ++i)
+        ids.push_back(Control::ResultsLine(i));
+    for (ControlId id : {Control::Uniformity, Control::ClayPercent, Control::SiltPercent,
+                         Control::SandPercent, Control::GravelPercent, Control::Plus3Percent,
+                         Control::PrintLogo, Control::PrintLogoCaption})
+        ids.push_back(id);
+    for (int m = 1; m <= 10; ++m)
+        for (ControlId id : {Control::PrintChk(m), Control::Method(m), Control::HydConduct(m),
+                             Control::EffGrainDia(m), Control::MethodApp(m)})
+            ids.push_back(id);
+    return ids;
+}
+
+// Names of the panel's controls whose visibility differs from the expected one.
+inline std::vector<std::string> PanelControlsNotVisible(const Form1& form, bool visible) {
+    std::vector<std::string> wrong;
+    for (ControlId id : PanelControls())
+        if (form.Visible(id) != visible)
+            wrong.push_back(Control::Name(id));
+    return wrong;
+}
+
+// A loaded form with its fakes.
+struct LoadedForm {
+    FakeWindowSystem System;
+    FakeHelpWindows Help;
+    RecordingView View;
+    Form1 Form{System};
+
+    LoadedForm() {
+        Form.SetHelpWindows(&Help);
+        Form.SetView(&View);
+        Form.Load();
+    }
+    void Calculate() { Form.MenuClick(MenuItem::Calc); }
+};
+
+} // namespace Kolvaro::Testing

@@ -1,0 +1,240 @@
+#include "ui/form/Form1.h"
+
+#include "calc/Calculation.h"
+#include "ui/form/Form1Layout.h"
+#include "ui/form/Form1View.h"
+#include "ui/form/HelpWindows.h"
+#include "ui/form/WindowSystem.h"
+
+#include <cmath>
+
+namespace Kolvaro {
+namespace {
+
+// Character codes that the entry rules look at.
+constexpr int KeyBackspace = 8;
+constexpr int KeyTab = 9;
+constexpr int KeyEnter = 13;
+constexpr int KeyPoint = 46;
+
+// Enter in Dia(19) wraps round to Company, so Enter never leads into the last sieve row.
+constexpr ControlId EnterWrapPoint = Control::Dia(19);
+
+} // namespace
+
+Form1::Form1(WindowSystem& system) : System(system) {
+    for (const LabelLayout& label : Layout::Labels())
+        Controls[static_cast<std::size_t>(label.Id)].Text = label.Caption;
+    for (const CheckBoxLayout& box : Layout::CheckBoxes())
+        Controls[static_cast<std::size_t>(box.Id)].Checked = box.CheckedAtStart;
+}
+
+void Form1::Load() {
+    WindowHeight = Layout::OuterHeight;
+    WindowWidth = Layout::OuterWidth;
+    const TwipsSize screen = System.ScreenSize();
+    WindowTop = static_cast<int>(std::lround(screen.Height / 2.0 - WindowHeight / 2.0));
+    WindowLeft = static_cast<int>(std::lround(screen.Width / 2.0 - WindowWidth / 2.0));
+    if (View != nullptr)
+        View->WindowGeometryChanged();
+
+    Calc.ResultsVisible = FlagFalse;
+    SetMethodNames(Calc);
+    ApplyResultsVisibility();
+    GiveFocus(Control::Company); // the lowest TabIndex
+}
+
+bool Form1::KeyPress(int code) {
+    if (code == KeyEnter) {
+        EnterKeyNavigation();
+        return true; // never inserted, never a beep
+    }
+    if (Control::IsCalculationInput(FocusControl))
+        return NumericKeyFilter(code);
+    return false;
+}
+
+void Form1::EnterKeyNavigation() {
+    if (FocusControl == Control::None)
+        return;
+    const ControlId target = FocusControl == EnterWrapPoint ? Control::Company : FocusControl + 1;
+    // A hidden or disabled box, or the label after PrintLogo, cannot take the focus: it stays.
+    GiveFocus(target);
+}
+
+bool Form1::NumericKeyFilter(int code) {
+    const bool passes =
+        code == KeyBackspace || code == KeyTab || code == KeyPoint || (code >= '0' && code <= '9');
+    if (passes)
+        return false;
+    System.Beep();
+    return true;
+}
+
+void Form1::TextChanged(ControlId field, const std::string& text) {
+    if (!Control::IsField(field) || Text(field) == text)
+        return;
+    StoreText(field, text);
+    if (Control::IsCalculationInput(field))
+        InvalidateResults();
+}
+
+void Form1::SetText(ControlId field, const std::string& text) {
+    TextChanged(field, text);
+}
+
+void Form1::InvalidateResults() {
+    Calc.ResultsVisible = FlagFalse;
+    ApplyResultsVisibility();
+}
+
+void Form1::CheckClicked(ControlId box, bool checked) {
+    if (!Control::IsCheckBox(box))
+        return;
+    if (CanTakeFocus(box))
+        SetChecked(box, checked);
+    else
+        Changed(box); // a click the box could not take: the widget shows the state again
+}
+
+void Form1::FocusEntered(ControlId control) {
+    if (control >= Control::Company && control <= Control::PrintLogo)
+        FocusControl = control;
+}
+
+void Form1::GiveFocus(ControlId control) {
+    if (!CanTakeFocus(control))
+        return;
+    FocusControl = control;
+    if (View != nullptr)
+        View->FocusChanged();
+}
+
+bool Form1::CanTakeFocus(ControlId id) const {
+    return id >= Control::Company && id <= Control::PrintLogo && Visible(id) && Enabled(id);
+}
+
+void Form1::MenuClick(MenuItem item) {
+    switch (item) {
+    case MenuItem::Print:
+        if (PrintEnabled && PrintCommand)
+            PrintCommand();
+        break;
+    case MenuItem::Clear:
+        ClearInputs();
+        break;
+    case MenuItem::Exit:
+        System.EndProgram();
+        break;
+    case MenuItem::Calc:
+        Calculate();
+        break;
+    case MenuItem::Background:
+        if (Help != nullptr)
+            Help->ShowBackground();
+        break;
+    case MenuItem::Instruct:
+        if (Help != nullptr)
+            Help->ShowInstructions();
+        break;
+    case MenuItem::Disclaimer:
+        if (Help != nullptr)
+            Help->ShowDisclaimer();
+        break;
+    case MenuItem::About:
+        if (Help != nullptr)
+            Help->ShowAbout();
+        break;
+    }
+}
+
+void Form1::Unload() {
+    System.EndProgram();
+}
+
+const ControlState& Form1::StateOf(ControlId id) const {
+    static const ControlState none;
+    if (id < 0 || id >= Control::Count)
+        return none;
+    return Controls[static_cast<std::size_t>(id)];
+}
+
+CalcInput Form1::MakeCalcInput() const {
+    CalcInput input;
+    for (int row = 0; row < MaxSieveRows; ++row) {
+        input.Percent[static_cast<std::size_t>(row)] = Text(Control::Percent(row));
+        input.Dia[static_cast<std::size_t>(row)] = Text(Control::Dia(row));
+    }
+    input.Porosity = Text(Control::Porosity);
+    input.CompactionHazen = Text(Control::CompactionHazen);
+    input.CompactionUma = Text(Control::CompactionUma);
+    return input;
+}
+
+ReportInput Form1::MakeReportInput() const {
+    ReportInput input;
+    input.Company = Text(Control::Company);
+    input.Address = Text(Control::Address);
+    input.SampleID = Text(Control::SampleID);
+    input.SampleInterval = Text(Control::SampleInterval);
+    input.SampleDate = Text(Control::SampleDate);
+    input.Porosity = Text(Control::Porosity);
+    input.CompactionHazen = Text(Control::CompactionHazen);
+    input.CompactionUma = Text(Control::CompactionUma);
+    for (int method = 1; method <= MethodCount; ++method)
+        input.PrintChk[static_cast<std::size_t>(method)] = Checked(Control::PrintChk(method));
+    input.PrintLogo = Checked(Control::PrintLogo);
+    return input;
+}
+
+void Form1::StoreText(ControlId field, const std::string& text) {
+    Controls[static_cast<std::size_t>(field)].Text = text;
+    Changed(field);
+}
+
+void Form1::SetCaption(ControlId label, const std::string& caption) {
+    auto& state = Controls[static_cast<std::size_t>(label)];
+    if (state.Text == caption)
+        return;
+    state.Text = caption;
+    Changed(label);
+}
+
+void Form1::SetVisible(ControlId id, bool visible) {
+    auto& state = Controls[static_cast<std::size_t>(id)];
+    if (state.Visible == visible)
+        return;
+    state.Visible = visible;
+    Changed(id);
+}
+
+void Form1::SetEnabled(ControlId id, bool enabled) {
+    auto& state = Controls[static_cast<std::size_t>(id)];
+    if (state.Enabled == enabled)
+        return;
+    state.Enabled = enabled;
+    Changed(id);
+}
+
+void Form1::SetChecked(ControlId box, bool checked) {
+    auto& state = Controls[static_cast<std::size_t>(box)];
+    if (state.Checked == checked)
+        return;
+    state.Checked = checked;
+    Changed(box);
+}
+
+void Form1::SetMenuPrintEnabled(bool enabled) {
+    if (PrintEnabled == enabled)
+        return;
+    PrintEnabled = enabled;
+    if (View != nullptr)
+        View->MenuPrintEnabledChanged();
+}
+
+void Form1::Changed(ControlId id) {
+    if (View != nullptr)
+        View->ControlChanged(id);
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,67 @@
+#pragma once
+// The fixed layout of the main window: positions in twips (1/1440 inch) within the client
+// area, captions, alignment and fonts of every control, and the menu bar.
+
+#include <span>
+
+#include "ui/form/Form1Controls.h"
+
+namespace Kolvaro {
+
+struct TwipsRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+enum class Alignment { Left, Right, Centre };
+
+struct FieldLayout {
+    ControlId Id;
+    TwipsRect Bounds;
+};
+
+struct LabelLayout {
+    ControlId Id;
+    const char* Caption; // empty for the value labels, whose captions the program writes
+    TwipsRect Bounds;
+    Alignment Align;
+    bool WordWrap;
+    bool Bold; // "MS Sans Serif" 8.25 bold; otherwise the window's default font
+};
+
+struct CheckBoxLayout {
+    ControlId Id;
+    TwipsRect Bounds;
+    bool CheckedAtStart;
+};
+
+struct LineLayout {
+    ControlId Id;
+    int X1, Y1, X2, Y2; // end points, twips
+};
+
+struct MenuLayout {
+    MenuItem Item;
+    const char* Caption; // "&" marks the access key, "&&" shows one ampersand
+    const char* Menu;    // caption of the menu it sits under; nullptr: directly in the menu bar
+};
+
+namespace Layout {
+
+inline constexpr const char* WindowCaption = "Kolvaro - Hydraulic Conductivity from Sieve Analysis";
+inline constexpr int OuterWidth = 9600;  // twips, frame included
+inline constexpr int OuterHeight = 7800; // twips, frame included
+inline constexpr int ClientWidth = 9465; // twips, the area the layout fills
+inline constexpr int ClientHeight = 7110;
+inline constexpr double BoldFontPoints = 8.25;
+
+std::span<const FieldLayout> Fields();
+std::span<const LabelLayout> Labels();
+std::span<const CheckBoxLayout> CheckBoxes();
+std::span<const LineLayout> Lines();
+std::span<const MenuLayout> Menus(); // in menu-bar order
+
+} // namespace Layout
+} // namespace Kolvaro

@@ -1,0 +1,152 @@
+#include "ui/form/Form1Layout.h"
+
+#include <vector>
+
+namespace Kolvaro::Layout {
+namespace {
+
+using namespace Control;
+constexpr Alignment L = Alignment::Left;
+constexpr Alignment R = Alignment::Right;
+constexpr Alignment C = Alignment::Centre;
+constexpr int FieldHeight = 315;
+constexpr int RowPitch = 300; // sieve rows, twips
+constexpr int MethodRowTop(int method) {
+    return 3180 + 360 * (method - 1);
+}
+
+std::vector<FieldLayout> MakeFields() {
+    std::vector<FieldLayout> fields = {
+        {Company, {3780, 0, 5595, FieldHeight}},
+        {Address, {3780, 300, 5595, FieldHeight}},
+        {SampleID, {3780, 660, 1455, FieldHeight}},
+        {SampleInterval, {3780, 960, 1455, FieldHeight}},
+        {SampleDate, {3780, 1260, 1455, FieldHeight}},
+        {Porosity, {7200, 660, 1155, FieldHeight}},
+        {CompactionHazen, {7200, 960, 1155, FieldHeight}},
+        {CompactionUma, {7200, 1260, 1155, FieldHeight}},
+    };
+    for (int row = 0; row <= 20; ++row) {
+        fields.push_back({Percent(row), {60, 720 + RowPitch * row, 855, FieldHeight}});
+        fields.push_back({Dia(row), {1080, 720 + RowPitch * row, 855, FieldHeight}});
+    }
+    return fields;
+}
+
+std::vector<LabelLayout> MakeLabels() {
+    std::vector<LabelLayout> labels = {
+        // Entry area.
+        {SieveAnalysisLabel, "Sieve Analysis", {0, 60, 2475, 195}, C, false, true},
+        {PercentLabel, "% Finer", {0, 420, 915, 195}, C, false, true},
+        {DiaLabel, "Grain Dia. (mm)", {1020, 420, 1455, 195}, C, false, true},
+        {CompanyLabel, "Company:", {2880, 60, 855, 195}, R, false, true},
+        {AddressLabel, "Address:", {2880, 360, 855, 195}, R, false, true},
+        {SampleIDLabel, "Sample ID:", {2760, 720, 975, 195}, R, false, true},
+        {Label1, "Sample Interval:", {2340, 1020, 1395, 195}, R, false, true},
+        {SampleDateLabel, "Sample Date:", {2580, 1320, 1155, 195}, R, false, true},
+        {PorosityLabel, "Measured Porosity:", {5460, 720, 1695, 195}, R, false, true},
+        {CompactionHazenLabel, "Compaction (Hazen):", {5340, 1020, 1815, 195}, R, false, true},
+        {Label2, "Compaction (Uma):", {5340, 1320, 1815, 195}, R, false, true},
+        {Label3, "If Known", {8580, 1050, 795, 195}, L, true, true},
+        // Results panel: fixed captions.
+        {ResultsLabel(0), "P R I N T", {2400, 1980, 135, 975}, L, true, true},
+        {ResultsLabel(1), "Results", {2340, 1620, 7035, 195}, C, false, true},
+        {ResultsLabel(2), "Method", {2700, 2760, 1035, 195}, C, false, true},
+        {ResultsLabel(3),
+         "Hydraulic Conductivity (cm/sec)",
+         {3840, 2340, 1215, 615},
+         C,
+         true,
+         true},
+        {ResultsLabel(4),
+         "Effective Grain Diameter [de] (mm)",
+         {5160, 2340, 1395, 615},
+         C,
+         true,
+         true},
+        {ResultsLabel(5), "Method Applicability", {6660, 2760, 2715, 195}, C, false, true},
+        {ResultsLabel(6), "Uniformity [n] = ", {6780, 2400, 1455, 195}, R, false, true},
+        {ResultsLabel(7), "+3\"", {3240, 1980, 255, 195}, L, false, false},
+        {ResultsLabel(8), "Gravel", {4320, 1980, 495, 195}, L, false, false},
+        {ResultsLabel(9), "Sand", {5880, 1980, 375, 195}, L, false, false},
+        {ResultsLabel(10), "Silt", {7380, 1980, 255, 195}, L, false, false},
+        {ResultsLabel(11), "Clay", {8820, 1980, 375, 195}, L, false, false},
+        // Results panel: value labels.
+        {Plus3Percent, "", {2820, 1980, 375, 255}, R, false, false},
+        {GravelPercent, "", {3900, 1980, 375, 255}, R, false, false},
+        {SandPercent, "", {5460, 1980, 375, 255}, R, false, false},
+        {SiltPercent, "", {6960, 1980, 375, 255}, R, false, false},
+        {ClayPercent, "", {8400, 1980, 375, 255}, R, false, false},
+        {Uniformity, "", {8280, 2400, 1095, 195}, L, false, false},
+        {PrintLogoCaption, "Brevant Logo", {2760, 6780, 1275, 195}, L, false, false},
+    };
+    for (int m = 1; m <= 10; ++m) {
+        const int top = MethodRowTop(m);
+        labels.push_back({Method(m), "", {2760, top, 915, 255}, L, false, false});
+        labels.push_back({HydConduct(m), "", {3840, top, 1095, 255}, R, false, false});
+        labels.push_back({EffGrainDia(m), "", {5280, top, 1095, 255}, R, false, false});
+        labels.push_back({MethodApp(m), "", {6780, top, 2595, 255}, L, false, false});
+    }
+    return labels;
+}
+
+std::vector<CheckBoxLayout> MakeCheckBoxes() {
+    std::vector<CheckBoxLayout> boxes;
+    for (int m = 1; m <= 10; ++m)
+        boxes.push_back({PrintChk(m), {2340, MethodRowTop(m), 195, 195}, false});
+    boxes.push_back({PrintLogo, {2340, 6780, 195, 195}, true});
+    return boxes;
+}
+
+constexpr LineLayout LineTable[] = {
+    {FirstLine + 0, 0, 300, 2460, 300},      // Line1: upper rule under "Sieve Analysis"
+    {FirstLine + 1, 0, 330, 2460, 330},      // Line9: lower rule of that double rule
+    {FirstLine + 2, 0, 660, 960, 660},       // Line2: under "% Finer"
+    {FirstLine + 3, 1020, 660, 2460, 660},   // Line3: under "Grain Dia. (mm)"
+    {FirstLine + 4, 8400, 720, 8460, 780},   // Line4: top hook of the "If Known" bracket
+    {FirstLine + 5, 8460, 780, 8460, 1440},  // Line5: upright of the bracket
+    {FirstLine + 6, 8460, 1440, 8400, 1500}, // Line6: bottom hook
+    {FirstLine + 7, 8460, 1140, 8520, 1140}, // Line7: tick pointing at "If Known"
+    {ResultsLine(0), 2340, 3000, 2580, 3000}, {ResultsLine(1), 2340, 1860, 9360, 1860},
+    {ResultsLine(2), 2340, 1890, 9360, 1890}, {ResultsLine(3), 2700, 3000, 3720, 3000},
+    {ResultsLine(4), 3840, 3000, 5040, 3000}, {ResultsLine(5), 5160, 3000, 6540, 3000},
+    {ResultsLine(6), 6660, 3000, 9360, 3000}, {ResultsLine(7), 2700, 2280, 9360, 2280},
+};
+
+constexpr MenuLayout MenuTable[] = {
+    {MenuItem::Print, "&Print", "&File"},
+    {MenuItem::Clear, "&Clear Inputs", "&File"},
+    {MenuItem::Exit, "E&xit", "&File"},
+    {MenuItem::Calc, "&Calculate", nullptr},
+    {MenuItem::Background, "&Background", "&Help"},
+    {MenuItem::Instruct, "&Instructions", "&Help"},
+    {MenuItem::Disclaimer, "&License Agreement && Disclaimer", "&Help"},
+    {MenuItem::About, "&About Kolvaro", "&Help"},
+};
+
+} // namespace
+
+std::span<const FieldLayout> Fields() {
+    static const std::vector<FieldLayout> fields = MakeFields();
+    return fields;
+}
+
+std::span<const LabelLayout> Labels() {
+    static const std::vector<LabelLayout> labels = MakeLabels();
+    return labels;
+}
+
+std::span<const CheckBoxLayout> CheckBoxes() {
+    static const std::vector<CheckBoxLayout> boxes = MakeCheckBoxes();
+    return boxes;
+}
+
+std::span<const LineLayout> Lines() {
+    return LineTable;
+}
+
+std::span<const MenuLayout> Menus() {
+    return MenuTable;
+}
+
+} // namespace Kolvaro::Layout

@@ -1,0 +1,21 @@
+#pragma once
+// The adapter's side of the main window's view-model.
+
+#include "ui/form/Form1Controls.h"
+
+namespace Kolvaro {
+
+// Told about every change of the main window's state, as it happens, so that the widgets
+// follow it; a change made by a command reaches the view before the command goes on.
+class Form1View {
+public:
+    virtual ~Form1View() = default;
+
+    // The text or caption, check state, visibility or enabled state of the control changed.
+    virtual void ControlChanged(ControlId id) = 0;
+    virtual void FocusChanged() = 0;
+    virtual void MenuPrintEnabledChanged() = 0;
+    virtual void WindowGeometryChanged() = 0;
+};
+
+} // namespace Kolvaro

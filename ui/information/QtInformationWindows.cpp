@@ -1,8 +1,0 @@
-#include "QtInformationWindows.h"
-
-namespace Kolvaro {
-
-QtInformationWindows::QtInformationWindows(QWidget* owner)
-    : ModelObject(Screen), Adapter(ModelObject, owner) {}
-
-} // namespace Kolvaro

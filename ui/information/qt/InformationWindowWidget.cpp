@@ -1,0 +1,139 @@
+#include "ui/information/qt/InformationWindowWidget.h"
+
+#include "ui/information/qt/PictureHolder.h"
+#include "ui/information/qt/QtScreenTwips.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QMoveEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "resources/pictures/Pictures.h"
+
+namespace Kolvaro {
+
+namespace {
+
+QRect TwipRect(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A fixed frame with title bar and close box only. A tool window has no task-bar entry
+// on any platform, and it does not keep the program running once the main window closes.
+constexpr Qt::WindowFlags FrameFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+InformationWindowWidget::InformationWindowWidget(const InformationWindowData& layout,
+                                                 QWidget* owner)
+    : QWidget(owner, FrameFlags) {
+    setObjectName(ToQString(layout.Name));
+    setWindowTitle(ToQString(layout.Caption));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(TwipsToPixels(InformationClientWidth), TwipsToPixels(InformationClientHeight));
+    CreatePicture(layout);
+    CreateButtons(layout);
+    SetIcon(layout);
+}
+
+QPushButton* InformationWindowWidget::Button(int index) const {
+    return index >= 0 && index < ButtonCount() ? Buttons[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void InformationWindowWidget::MoveFrame(const QPoint& topLeft) {
+    MovingByProgram = true;
+    move(topLeft);
+    MovingByProgram = false;
+}
+
+void InformationWindowWidget::SetOuterSize(const QSize& outer) {
+    OuterSize = outer;
+    // The frame is known only once the window manager has framed the window; until then
+    // (and without a window manager) it counts as none.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize layout(TwipsToPixels(InformationClientWidth),
+                       TwipsToPixels(InformationClientHeight));
+    setFixedSize((OuterSize - frame).expandedTo(layout));
+}
+
+void InformationWindowWidget::CreatePicture(const InformationWindowData& layout) {
+    Picture = new PictureHolder(QStringLiteral(":/windows/") + ToQString(layout.PictureFile),
+                                layout.PictureNaturalWidth, layout.PictureNaturalHeight, this);
+    Picture->setObjectName(QStringLiteral("Image1"));
+    Picture->setGeometry(
+        TwipRect(layout.PictureLeft, layout.PictureTop, layout.PictureWidth, layout.PictureHeight));
+}
+
+void InformationWindowWidget::CreateButtons(const InformationWindowData& layout) {
+    for (int i = 0; i < layout.ButtonCount; ++i) {
+        const InformationButtonData& data = layout.Buttons[static_cast<std::size_t>(i)];
+        auto* button = new QPushButton(ToQString(data.Caption), this);
+        button->setObjectName(data.Role == InformationButtonRole::OKButton
+                                  ? QStringLiteral("OKButton")
+                                  : QStringLiteral("AppendixButton"));
+        button->setGeometry(
+            TwipRect(data.Left, data.Top, InformationButtonWidth, InformationButtonHeight));
+        // Neither an Enter (default) nor an Esc (cancel) button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->installEventFilter(this);
+        const InformationButtonRole role = data.Role;
+        connect(button, &QPushButton::clicked, this, [this, role] { emit ButtonClicked(role); });
+        if (!Buttons.empty()) {
+            setTabOrder(Buttons.back(), button);
+        }
+        Buttons.push_back(button);
+    }
+}
+
+void InformationWindowWidget::SetIcon(const InformationWindowData& layout) {
+    if (!layout.HasIcon) {
+        // A blank icon, so that the program's icon is not inherited either.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        setWindowIcon(QIcon(blank));
+        return;
+    }
+    setWindowIcon(WindowIcon());
+}
+
+void InformationWindowWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit CloseBoxClicked();
+}
+
+void InformationWindowWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (OuterSize.isValid()) {
+        SetOuterSize(OuterSize);
+    }
+}
+
+void InformationWindowWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!MovingByProgram && isVisible()) {
+        emit Moved(pos());
+    }
+}
+
+bool InformationWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < ButtonCount(); ++i) {
+            if (watched == Buttons[static_cast<std::size_t>(i)]) {
+                emit ButtonFocused(i);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,115 @@
+#include "ui/information/qt/InformationWindowsAdapter.h"
+
+#include "ui/information/InformationWindowData.h"
+#include "ui/information/qt/InformationWindowWidget.h"
+#include "ui/information/InformationWindows.h"
+#include "ui/information/qt/QtScreenTwips.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace Kolvaro {
+
+struct InformationWindowsAdapter::Slot {
+    QPointer<InformationWindowWidget> Widget;
+    int SeenActivations = 0;
+};
+
+InformationWindowsAdapter::InformationWindowsAdapter(InformationWindows& model, QWidget* owner)
+    : Model(model), Owner(owner) {
+    for (auto& slot : Slots) {
+        slot = std::make_unique<Slot>();
+    }
+    Model.SetView(this);
+    for (int i = 0; i < InformationWindowCount; ++i) {
+        InformationWindowChanged(static_cast<InformationWindowId>(i));
+    }
+}
+
+InformationWindowsAdapter::~InformationWindowsAdapter() {
+    Model.SetView(nullptr);
+    for (auto& slot : Slots) {
+        delete slot->Widget.data();
+    }
+}
+
+InformationWindowWidget* InformationWindowsAdapter::Window(InformationWindowId id) const {
+    return Slots[static_cast<std::size_t>(IndexOf(id))]->Widget.data();
+}
+
+void InformationWindowsAdapter::InformationWindowChanged(InformationWindowId id) {
+    Slot& slot = *Slots[static_cast<std::size_t>(IndexOf(id))];
+    const InformationWindowState& state = Model.State(id);
+    if (!state.Exists) {
+        Discard(slot);
+        return;
+    }
+    if (slot.Widget == nullptr) {
+        Create(id, slot);
+    }
+    InformationWindowWidget& widget = *slot.Widget;
+
+    const QSize outer(TwipsToPixels(state.Width), TwipsToPixels(state.Height));
+    if (widget.Outer() != outer) {
+        widget.SetOuterSize(outer);
+    }
+    const QPoint topLeft(TwipsToPixels(state.Left), TwipsToPixels(state.Top));
+    if (widget.pos() != topLeft) {
+        widget.MoveFrame(topLeft);
+    }
+    if (!state.Visible) {
+        widget.hide();
+        return;
+    }
+    widget.show();
+    if (slot.SeenActivations != state.Activations) {
+        slot.SeenActivations = state.Activations;
+        widget.raise();
+        widget.activateWindow();
+        if (QPushButton* button = widget.Button(state.FocusButton)) {
+            button->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+}
+
+void InformationWindowsAdapter::Create(InformationWindowId id, Slot& slot) {
+    auto* widget = new InformationWindowWidget(InformationWindowLayout(id), Owner);
+    slot.Widget = widget;
+    slot.SeenActivations = 0;
+    QObject::connect(widget, &InformationWindowWidget::ButtonClicked, widget,
+                     [this, id](InformationButtonRole role) {
+                         if (role == InformationButtonRole::AppendixButton) {
+                             Model.AppendixButtonClicked();
+                         } else {
+                             Model.OKButtonClicked(id);
+                         }
+                     });
+    QObject::connect(widget, &InformationWindowWidget::CloseBoxClicked, widget,
+                     [this, id] { Model.CloseBoxClicked(id); });
+    QObject::connect(
+        widget, &InformationWindowWidget::Moved, widget, [this, id](const QPoint& topLeft) {
+            const InformationWindowState& state = Model.State(id);
+            // Compare in pixels so that rounding never counts as a move.
+            if (topLeft.x() != TwipsToPixels(state.Left) ||
+                topLeft.y() != TwipsToPixels(state.Top)) {
+                Model.WindowMoved(id, PixelsToTwips(topLeft.x()), PixelsToTwips(topLeft.y()));
+            }
+        });
+    QObject::connect(widget, &InformationWindowWidget::ButtonFocused, widget,
+                     [this, id](int index) { Model.ButtonFocused(id, index); });
+}
+
+void InformationWindowsAdapter::Discard(Slot& slot) {
+    if (slot.Widget == nullptr) {
+        return;
+    }
+    InformationWindowWidget* widget = slot.Widget.data();
+    slot.Widget = nullptr;
+    slot.SeenActivations = 0;
+    widget->disconnect();
+    widget->hide();
+    // May run inside the window's own close event, so it goes once that returns.
+    widget->deleteLater();
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,71 @@
+#pragma once
+// The main window on Qt: widgets at the layout's twips positions, bound to the Form1
+// view-model. Edits, clicks, keys and focus go to the view-model; its state comes back
+// through Form1View. No rule of the window lives here.
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+
+#include "ui/form/Form1Controls.h"
+#include "ui/form/Form1Layout.h"
+#include "ui/form/Form1View.h"
+#include "ui/qt/TwipsScale.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace Kolvaro {
+
+class Form1;
+class KeyPreview;
+class LineCanvas;
+
+class MainWindow final : public QMainWindow, public Form1View {
+public:
+    explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QLineEdit* Field(ControlId id) const;
+    QCheckBox* CheckBox(ControlId id) const;
+    QLabel* Label(ControlId id) const;
+    QWidget* Widget(ControlId id) const; // nullptr for the lines
+    QAction* Action(MenuItem item) const;
+    QWidget* Client() const { return ClientArea; }
+    const TwipsScale& Scale() const { return Twips; }
+
+    void ControlChanged(ControlId id) override;
+    void FocusChanged() override;
+    void MenuPrintEnabledChanged() override;
+    void WindowGeometryChanged() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateFields();
+    void CreateLabels();
+    void CreateCheckBoxes();
+    void SetTabOrder();
+    void RefreshAll();
+    void FocusWidgetChanged(QWidget* now);
+    ControlId IdOf(const QWidget* widget) const;
+    void FitLabel(QLabel* label, ControlId id);
+
+    Form1& Form;
+    TwipsScale Twips;
+    QWidget* ClientArea = nullptr;
+    LineCanvas* Lines = nullptr;
+    KeyPreview* Preview = nullptr;
+    std::array<QWidget*, Control::Count> Widgets{};
+    std::array<const LabelLayout*, Control::Count> LabelLayouts{};
+    std::map<MenuItem, QAction*> Actions;
+    QMetaObject::Connection FocusConnection;
+};
+
+} // namespace Kolvaro

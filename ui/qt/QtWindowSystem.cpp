@@ -1,0 +1,80 @@
+#include "ui/qt/QtWindowSystem.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "calc/CalcWindow.h"
+#include "ui/qt/TwipsScale.h"
+
+namespace Kolvaro {
+namespace {
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+    case 16:
+        return QMessageBox::Critical;
+    case MessageBoxCode::Question:
+        return QMessageBox::Question;
+    case MessageBoxCode::Exclamation:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtWindowSystem::ShowMessageBox(const std::string& text, const std::string& title, int style) {
+    QMessageBox box(DialogParent);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
+    box.setIcon(IconOf(style));
+    const bool secondDefault = (style & 0x300) == MessageBoxCode::DefaultButton2;
+    if ((style & 0x7) == MessageBoxCode::YesNo) {
+        QPushButton* yes = box.addButton(QMessageBox::Yes);
+        QPushButton* no = box.addButton(QMessageBox::No);
+        box.setDefaultButton(secondDefault ? no : yes);
+        box.setEscapeButton(no);
+    } else {
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return MessageBoxCode::AnswerYes;
+    case QMessageBox::No:
+        return MessageBoxCode::AnswerNo;
+    default:
+        return MessageBoxCode::AnswerOk;
+    }
+}
+
+void QtWindowSystem::Beep() {
+    QApplication::beep();
+}
+
+TwipsSize QtWindowSystem::ScreenSize() const {
+    const QScreen* screen =
+        DialogParent ? DialogParent->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const TwipsScale scale{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    const QSize size = screen->geometry().size();
+    return {scale.TwipsX(size.width()), scale.TwipsY(size.height())};
+}
+
+void QtWindowSystem::EndProgram() {
+    if (Ending)
+        return;
+    Ending = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+} // namespace Kolvaro
