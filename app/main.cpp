@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "ui/form/Form1.h"
-#include "ui/qt/MainWindow.h"
 #include "report/qt/PrintCommand.h"
+#include "ui/form/Form1.h"
 #include "ui/information/qt/QtInformationWindows.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/QtWindowSystem.h"
 
 int main(int argc, char* argv[]) {
@@ -16,9 +16,8 @@ int main(int argc, char* argv[]) {
     system.SetDialogParent(&window);
     Kolvaro::QtInformationWindows helpWindows; // the Help menu's five windows
     form.SetHelpWindows(&helpWindows.Help());
-    form.SetPrintCommand([&] {
-        Kolvaro::RunPrintCommand(&window, form.MakeReportInput(), form.State(), form);
-    });
+    form.SetPrintCommand(
+        [&] { Kolvaro::RunPrintCommand(&window, form.MakeReportInput(), form.State(), form); });
     form.Load();
     window.show();
     return app.exec();

@@ -42,8 +42,12 @@ void Run(benchmark::State& bench, const CalcInput& input) {
     }
 }
 
-void BM_RunCalculationEightRows(benchmark::State& bench) { Run(bench, EightRowSample()); }
-void BM_RunCalculationTwentyOneRows(benchmark::State& bench) { Run(bench, TwentyOneRowCurve()); }
+void BM_RunCalculationEightRows(benchmark::State& bench) {
+    Run(bench, EightRowSample());
+}
+void BM_RunCalculationTwentyOneRows(benchmark::State& bench) {
+    Run(bench, TwentyOneRowCurve());
+}
 
 BENCHMARK(BM_RunCalculationEightRows);
 BENCHMARK(BM_RunCalculationTwentyOneRows);

@@ -11,8 +11,8 @@
 
 #include "calc/CalcInput.h"
 #include "calc/Calculation.h"
-#include "report/qt/PdfReport.h"
 #include "calc/SilentCalcWindow.h"
+#include "report/qt/PdfReport.h"
 
 namespace Kolvaro {
 namespace {

@@ -9,7 +9,7 @@
 namespace Kolvaro {
 
 // Constants of the general conductivity formula K = (g / v) * C * phi(n) * de^2.
-inline constexpr double Gravity = 9.81;  // g, m/s^2
+inline constexpr double Gravity = 9.81;   // g, m/s^2
 inline constexpr double Viscosity = 1.14; // v, mm^2/s
 
 // 16-bit flag values of the record: true is -1, false is 0.
@@ -53,7 +53,16 @@ struct MethodRecord {
 
 // Method numbers; the number is also the index of the results row, print box and formula sheet.
 enum MethodNumber : int {
-    Hazen = 1, Slichter, Terzaghi, Beyer, Sauerbrei, Kruger, Kozeny, Zunker, Uma, USBR
+    Hazen = 1,
+    Slichter,
+    Terzaghi,
+    Beyer,
+    Sauerbrei,
+    Kruger,
+    Kozeny,
+    Zunker,
+    Uma,
+    USBR
 };
 
 struct MethodTable {
@@ -71,11 +80,11 @@ struct CalcState {
     MethodTable Methods;
     SizeCurve Curve;
     std::int16_t RowCount = 0;
-    double PorosityUsed = 0.0;     // porosity n, measured or estimated
-    double SavedReportY = 0.0;     // inches, set by the report page
-    double UniformityRatio = 0.0;  // d60 / d10
-    double Gravity = 0.0;          // m/s^2, set by every run
-    double Viscosity = 0.0;        // mm^2/s, set by every run
+    double PorosityUsed = 0.0;          // porosity n, measured or estimated
+    double SavedReportY = 0.0;          // inches, set by the report page
+    double UniformityRatio = 0.0;       // d60 / d10
+    double Gravity = 0.0;               // m/s^2, set by every run
+    double Viscosity = 0.0;             // mm^2/s, set by every run
     double FractionQueryDiameter = 0.0; // mm
     double FractionQueryResult = 0.0;
     double Clay = 0.0;
@@ -89,10 +98,10 @@ struct CalcState {
     double UpperFraction = 0.0;
     double LowerDiameter = 0.0; // mm
     double UpperDiameter = 0.0; // mm
-    double D10 = 0.0; // mm
-    double D17 = 0.0; // mm
-    double D20 = 0.0; // mm
-    double D60 = 0.0; // mm
+    double D10 = 0.0;           // mm
+    double D17 = 0.0;           // mm
+    double D20 = 0.0;           // mm
+    double D60 = 0.0;           // mm
     std::int16_t LoopIndex = 0;
     std::int16_t RowIndex = 0;
     double Accumulator = 0.0;

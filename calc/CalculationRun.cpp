@@ -30,7 +30,9 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
-bool MethodFinite(const MethodRecord& m) { return AllFinite({m.C, m.Phi, m.De, m.K}); }
+bool MethodFinite(const MethodRecord& m) {
+    return AllFinite({m.C, m.Phi, m.De, m.K});
+}
 
 // Every value that the panel, the report or the companion's output shows must be finite.
 std::optional<FocusField> NonFiniteResult(const CalcState& state, const CalcInput& input) {
@@ -66,8 +68,8 @@ std::optional<CalcError> Fail(CalcState& state, CalcWindow* window, CalcError er
 
 void ShowErrorBox(CalcState& state, CalcWindow& window, const std::string& text) {
     state.MessageText = "\r\n\r\n" + text;
-    const int answer = window.ShowMessageBox(
-        state.MessageText, "ERROR", MessageBoxCode::OkOnly + MessageBoxCode::Exclamation);
+    const int answer = window.ShowMessageBox(state.MessageText, "ERROR",
+                                             MessageBoxCode::OkOnly + MessageBoxCode::Exclamation);
     state.MessageAnswer = std::to_string(answer);
 }
 
@@ -98,7 +100,8 @@ std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input
         if (state.RowIndex >= 2) {
             const SievePoint& previous = state.Curve.Point(state.RowIndex - 1);
             if (point.Fraction <= previous.Fraction || point.Diameter <= previous.Diameter)
-                return Fail(state, window, {"Data must be in ascending order!", {Kind::Percent, 0}});
+                return Fail(state, window,
+                            {"Data must be in ascending order!", {Kind::Percent, 0}});
         }
         ++state.RowIndex;
     }

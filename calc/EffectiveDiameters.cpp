@@ -15,8 +15,8 @@ constexpr double FineFractionDiameter = 0.0025;
 void AddFineFractionTerm(CalcState& state) {
     const SizeCurve& curve = state.Curve;
     if (curve.Point(1).Diameter < FineFractionDiameter)
-        state.Accumulator +=
-            3.0 / 2.0 * (curve.Point(2).Fraction - curve.Point(1).Fraction) / curve.Point(1).Diameter;
+        state.Accumulator += 3.0 / 2.0 * (curve.Point(2).Fraction - curve.Point(1).Fraction) /
+                             curve.Point(1).Diameter;
 }
 
 void KrugerDiameter(CalcState& state) {
@@ -36,8 +36,8 @@ void KozenyDiameter(CalcState& state) {
     for (state.LoopIndex = 1; state.LoopIndex <= state.RowCount - 1; ++state.LoopIndex) {
         const SievePoint& p = curve.Point(state.LoopIndex);
         const SievePoint& q = curve.Point(state.LoopIndex + 1);
-        state.Accumulator += (q.Fraction - p.Fraction) * (q.Diameter + p.Diameter) /
-                             (2.0 * q.Diameter * p.Diameter);
+        state.Accumulator +=
+            (q.Fraction - p.Fraction) * (q.Diameter + p.Diameter) / (2.0 * q.Diameter * p.Diameter);
     }
     AddFineFractionTerm(state);
     state.Methods.Method(Kozeny).De = 1.0 / state.Accumulator;

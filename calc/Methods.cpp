@@ -9,8 +9,12 @@
 namespace Kolvaro {
 
 namespace {
-double Square(double x) { return x * x; }
-double Cube(double x) { return x * x * x; }
+double Square(double x) {
+    return x * x;
+}
+double Cube(double x) {
+    return x * x * x;
+}
 } // namespace
 
 void SetMethodNames(CalcState& state) {

@@ -11,8 +11,12 @@ namespace Kolvaro {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal magnitude of an unsigned numeric text that from_chars found out of range:
 // positive means too large (overflow), otherwise too small (underflow).
@@ -98,8 +102,8 @@ Scan ScanNumber(std::string_view text) {
     if (const Scan simple = ScanSimpleDecimal(body); simple.Length != 0)
         return {negative ? -simple.Value : simple.Value, start + simple.Length, false};
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
     if (ec == std::errc::invalid_argument)
         return {};
     const std::size_t length = static_cast<std::size_t>(ptr - body.data());
@@ -237,9 +241,13 @@ std::string FormatScientific(double value, char separator) {
     return text + "E" + ExponentText(d.Exponent);
 }
 
-std::string FormatPercent(double fraction) { return FormatDecimals(fraction * 100.0, 0) + "%"; }
+std::string FormatPercent(double fraction) {
+    return FormatDecimals(fraction * 100.0, 0) + "%";
+}
 
-std::string FormatWhole(double value) { return FormatDecimals(value, 0); }
+std::string FormatWhole(double value) {
+    return FormatDecimals(value, 0);
+}
 
 std::string FormatPlain(double value, char separator) {
     if (!std::isfinite(value))

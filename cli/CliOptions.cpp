@@ -6,7 +6,6 @@
 
 namespace Kolvaro {
 
-
 std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
     auto app = std::make_unique<CLI::App>(
         "Estimates the hydraulic conductivity K (cm/s) of sieve-analysis samples by ten "

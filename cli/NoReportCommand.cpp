@@ -14,6 +14,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<OptionalCommand> MakeReportCommand() { return std::make_unique<NoReportCommand>(); }
+std::unique_ptr<OptionalCommand> MakeReportCommand() {
+    return std::make_unique<NoReportCommand>();
+}
 
 } // namespace Kolvaro

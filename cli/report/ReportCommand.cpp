@@ -31,8 +31,7 @@ public:
         app.add_option("--company", Report.Company, "Company name on the report")->needs(path);
         app.add_option("--address", Report.Address, "Address on the report")->needs(path);
         app.add_option("--sample-id", Report.SampleID, "Sample ID on the report")->needs(path);
-        app.add_option("--sample-interval", Report.SampleInterval,
-                       "Sample interval on the report")
+        app.add_option("--sample-interval", Report.SampleInterval, "Sample interval on the report")
             ->needs(path);
         app.add_option("--sample-date", Report.SampleDate, "Sample date on the report")
             ->needs(path);
@@ -66,6 +65,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<OptionalCommand> MakeReportCommand() { return std::make_unique<ReportCommand>(); }
+std::unique_ptr<OptionalCommand> MakeReportCommand() {
+    return std::make_unique<ReportCommand>();
+}
 
 } // namespace Kolvaro

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "report/ReportInput.h"
 #include "cli/report/ReportOptions.h"
+#include "report/ReportInput.h"
 
 namespace Kolvaro {
 

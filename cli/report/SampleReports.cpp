@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "report/qt/PdfReport.h"
 #include "calc/SilentCalcWindow.h"
+#include "report/qt/PdfReport.h"
 #include "report/qt/SystemReportLocale.h"
 
 namespace Kolvaro {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "report/ReportInput.h"
 #include "cli/SampleRun.h"
+#include "report/ReportInput.h"
 
 class QGuiApplication;
 

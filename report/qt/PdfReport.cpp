@@ -5,8 +5,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "report/qt/PainterSurface.h"
 #include "report/PrintReport.h"
+#include "report/qt/PainterSurface.h"
 
 namespace Kolvaro {
 

@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 
 #include "calc/Calculation.h"
+#include "report/PrintReport.h"
 #include "report/qt/PainterSurface.h"
 #include "report/qt/PdfReport.h"
-#include "report/PrintReport.h"
 #include "report/qt/SystemReportLocale.h"
 
 namespace Kolvaro {

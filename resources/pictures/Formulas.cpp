@@ -1,8 +1,8 @@
 #include <array>
 #include <memory>
 
-#include "resources/typesetting/FormulaSheet.h"
 #include "resources/pictures/Pictures.h"
+#include "resources/typesetting/FormulaSheet.h"
 
 namespace Kolvaro::Formulas {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/Calculation.h"
-#include "tests/calc/CalcFixtures.h"
 #include "calc/NumberText.h"
+#include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {
 namespace {
@@ -97,10 +97,19 @@ TEST(Methods, FineFractionRules) {
         double kruger, kozeny, zunker; // De, mm; 0 = not checked
     } cases[] = {
         {"both Zunker rules and Kozeny's term",
-         {{"0", "0.002"}, {"30", "0.0025"}, {"100", "0.05"}}, 0.00625, 0.0019724, 0.0020251},
+         {{"0", "0.002"}, {"30", "0.0025"}, {"100", "0.05"}},
+         0.00625,
+         0.0019724,
+         0.0020251},
         {"second point 0.0026: no reset",
-         {{"0", "0.002"}, {"30", "0.0026"}, {"100", "0.05"}}, 0, 0.0020028, 0.0022560},
-        {"neither rule", {{"0", "0.003"}, {"30", "0.004"}, {"100", "0.05"}}, 0.0089573, 0.0054945,
+         {{"0", "0.002"}, {"30", "0.0026"}, {"100", "0.05"}},
+         0,
+         0.0020028,
+         0.0022560},
+        {"neither rule",
+         {{"0", "0.003"}, {"30", "0.004"}, {"100", "0.05"}},
+         0.0089573,
+         0.0054945,
          0.0066381},
     };
     for (const auto& c : cases) {
@@ -131,7 +140,8 @@ TEST(Methods, PorosityEdgesAndNegativeResults) {
     EXPECT_LT(zero.Methods.Method(Hazen).K, 0.0) << "nothing rejects a negative Hazen K";
 
     // A uniformity above 500 makes Beyer's C and K negative.
-    const CalcState wide = Calculated(InputFromRows({{"0", "0.0001"}, {"10", "0.0002"}, {"100", "100"}}));
+    const CalcState wide =
+        Calculated(InputFromRows({{"0", "0.0001"}, {"10", "0.0002"}, {"100", "100"}}));
     EXPECT_GT(wide.UniformityRatio, 500.0);
     EXPECT_LT(wide.Methods.Method(Beyer).C, 0.0);
     EXPECT_LT(wide.Methods.Method(Beyer).K, 0.0);

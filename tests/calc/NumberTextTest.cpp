@@ -16,12 +16,27 @@ TEST(NumberText, WholeDecimal) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"12", 12.0},      {"0.35", 0.35},     {".35", 0.35},       {"5.", 5.0},
-        {" 100 ", 100.0},  {"+2", 2.0},        {"-0.5", -0.5},      {"1e-3", 0.001},
-        {"1e-400", 0.0},   {"", std::nullopt}, {".", std::nullopt}, {"..", std::nullopt},
-        {"1.2.3", std::nullopt}, {"12a", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt},   {"-infinity", std::nullopt}, {"1e400", std::nullopt},
-        {"0x10", std::nullopt},  {"1,5", std::nullopt}, {"1 2", std::nullopt},
+        {"12", 12.0},
+        {"0.35", 0.35},
+        {".35", 0.35},
+        {"5.", 5.0},
+        {" 100 ", 100.0},
+        {"+2", 2.0},
+        {"-0.5", -0.5},
+        {"1e-3", 0.001},
+        {"1e-400", 0.0},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"..", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"12a", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"-infinity", std::nullopt},
+        {"1e400", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1 2", std::nullopt},
         {"1e", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -48,10 +63,9 @@ TEST(NumberText, LeadingNumeric) {
         const char* text;
         double value;
     } cases[] = {
-        {"", 0.0},       {"abc", 0.0},   {".", 0.0},          {"0.25", 0.25},
-        {"  4.75mm", 4.75}, {"1.2.3", 1.2}, {"2e1x", 20.0},   {"5e", 5.0},
-        {"-3", -3.0},    {"+.5", 0.5},   {"inf", 0.0},        {"nan", 0.0},
-        {"1e-999", 0.0}, {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL},
+        {"", 0.0},      {"abc", 0.0},   {".", 0.0},      {"0.25", 0.25},      {"  4.75mm", 4.75},
+        {"1.2.3", 1.2}, {"2e1x", 20.0}, {"5e", 5.0},     {"-3", -3.0},        {"+.5", 0.5},
+        {"inf", 0.0},   {"nan", 0.0},   {"1e-999", 0.0}, {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

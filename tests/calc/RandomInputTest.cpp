@@ -13,8 +13,8 @@ namespace {
 
 std::string RandomText(std::mt19937& random) {
     static const std::string alphabet = "0123456789......  -+eE,x";
-    static const char* const pasted[] = {"inf", "nan", "1e308", "1e-320", "-0", "9999999",
-                                         "\t", "0.0000001", "100", "0"};
+    static const char* const pasted[] = {"inf",     "nan", "1e308",     "1e-320", "-0",
+                                         "9999999", "\t",  "0.0000001", "100",    "0"};
     std::uniform_int_distribution<int> kind(0, 9);
     const int k = kind(random);
     if (k == 0)
@@ -24,7 +24,8 @@ std::string RandomText(std::mt19937& random) {
     std::string text;
     const int length = std::uniform_int_distribution<int>(1, 7)(random);
     for (int i = 0; i < length; ++i)
-        text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        text +=
+            alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
     return text;
 }
 
@@ -75,9 +76,9 @@ TEST(RandomInput, NeverCrashesAndSuccessesAreFinite) {
         if (RunCalculation(state, input).has_value())
             continue;
         ++successes;
-        const double shown[] = {state.Clay,  state.Silt, state.Sand, state.Gravel,
-                                state.Plus3, state.D10,  state.D17,  state.D20,
-                                state.D60,   state.UniformityRatio, state.PorosityUsed};
+        const double shown[] = {
+            state.Clay, state.Silt, state.Sand, state.Gravel,          state.Plus3,       state.D10,
+            state.D17,  state.D20,  state.D60,  state.UniformityRatio, state.PorosityUsed};
         for (double v : shown)
             ASSERT_TRUE(std::isfinite(v)) << "run " << run;
         for (const MethodRecord& m : state.Methods.Records)

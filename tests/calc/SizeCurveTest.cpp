@@ -48,9 +48,12 @@ TEST(SizeCurve, FractionAtDiameterOnEightRowSample) {
         double diameter;
         double fraction;
     } cases[] = {
-        {"below the first point", 0.03, 0.0},     {"exact hit on the first point", 0.04, 0.0},
-        {"inside the first interval", 0.072, 0.0}, {"exact hit", 0.075, 0.04},
-        {"interpolated", 4.7, 0.96945},            {"exact hit on the last point", 6.3, 1.0},
+        {"below the first point", 0.03, 0.0},
+        {"exact hit on the first point", 0.04, 0.0},
+        {"inside the first interval", 0.072, 0.0},
+        {"exact hit", 0.075, 0.04},
+        {"interpolated", 4.7, 0.96945},
+        {"exact hit on the last point", 6.3, 1.0},
         {"above the last point", 10.0, 1.0},
     };
     for (const auto& c : cases) {

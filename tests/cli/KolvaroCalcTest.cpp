@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/Calculation.h"
-#include "tests/cli/CliRunner.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleFile.h"
 #include "cli/SampleRun.h"
+#include "tests/cli/CliRunner.h"
 
 namespace Kolvaro {
 namespace {

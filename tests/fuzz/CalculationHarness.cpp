@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "calc/Calculation.h"
-#include "tests/fuzz/FuzzHarness.h"
 #include "calc/NumberText.h"
+#include "tests/fuzz/FuzzHarness.h"
 
 namespace Kolvaro::Fuzz {
 
@@ -75,8 +75,8 @@ bool FiniteText(const std::string& text) {
 }
 
 void CheckSuccess(const CalcState& s) {
-    const double shown[] = {s.Clay, s.Silt, s.Sand, s.Gravel, s.Plus3, s.D10, s.D17,
-                            s.D20,  s.D60,  s.UniformityRatio, s.PorosityUsed};
+    const double shown[] = {s.Clay, s.Silt, s.Sand, s.Gravel,          s.Plus3,       s.D10,
+                            s.D17,  s.D20,  s.D60,  s.UniformityRatio, s.PorosityUsed};
     for (double v : shown)
         if (!std::isfinite(v))
             Broken("a shown curve value is not finite");

@@ -39,8 +39,12 @@ void Replay(const std::string& target, void (*harness)(const std::uint8_t*, std:
     }
 }
 
-TEST(FuzzRegressions, Calculation) { Replay("calculation", FuzzCalculation); }
-TEST(FuzzRegressions, SampleFile) { Replay("sample_file", FuzzSampleFile); }
+TEST(FuzzRegressions, Calculation) {
+    Replay("calculation", FuzzCalculation);
+}
+TEST(FuzzRegressions, SampleFile) {
+    Replay("sample_file", FuzzSampleFile);
+}
 
 } // namespace
 } // namespace Kolvaro::Fuzz

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "tests/fuzz/FuzzHarness.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleFile.h"
 #include "cli/SampleRun.h"
+#include "tests/fuzz/FuzzHarness.h"
 
 namespace Kolvaro::Fuzz {
 
@@ -40,9 +40,9 @@ void FuzzSampleFile(const std::uint8_t* data, std::size_t size) {
         std::ostringstream out;
         MakeOutputWriter(format, out)->Write(outcome);
         const std::string written = out.str();
-        if (!outcome.Error && (written.find("nan") != std::string::npos ||
-                               written.find("inf") != std::string::npos ||
-                               written.find("NaN") != std::string::npos))
+        if (!outcome.Error &&
+            (written.find("nan") != std::string::npos || written.find("inf") != std::string::npos ||
+             written.find("NaN") != std::string::npos))
             Broken("a successful sample wrote a value that is not a number");
     }
 }

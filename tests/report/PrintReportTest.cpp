@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "tests/report/EightRowSample.h"
 #include "calc/NumberText.h"
 #include "report/PrintReport.h"
+#include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingSurface.h"
 #include "tests/report/RecordingWindow.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "tests/report/EightRowSample.h"
 #include "calc/NumberText.h"
-#include "tests/report/RecordingSurface.h"
 #include "report/ReportPage.h"
+#include "tests/report/EightRowSample.h"
+#include "tests/report/RecordingSurface.h"
 
 namespace Kolvaro::Testing {
 namespace {

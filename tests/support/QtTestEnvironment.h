@@ -9,8 +9,7 @@
 
 namespace Kolvaro::Testing {
 
-template <class App>
-class QtTestEnvironment final : public ::testing::Environment {
+template <class App> class QtTestEnvironment final : public ::testing::Environment {
 public:
     void SetUp() override {
         static int argc = 1;
@@ -25,8 +24,7 @@ private:
 };
 
 // Registers the environment; call once per test program, at namespace scope.
-template <class App>
-const ::testing::Environment* RegisterQtTestEnvironment() {
+template <class App> const ::testing::Environment* RegisterQtTestEnvironment() {
     return ::testing::AddGlobalTestEnvironment(new QtTestEnvironment<App>);
 }
 

@@ -9,8 +9,8 @@
 
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
-#include "ui/form/Form1Controls.h"
 #include "report/ReportInput.h"
+#include "ui/form/Form1Controls.h"
 
 namespace Kolvaro {
 

@@ -3,8 +3,8 @@
 #include "ui/form/Form1.h"
 
 #include "calc/Calculation.h"
-#include "ui/form/HelpWindows.h"
 #include "calc/NumberText.h"
+#include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"
 
 namespace Kolvaro {

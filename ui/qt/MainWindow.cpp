@@ -14,10 +14,10 @@
 
 #include <algorithm>
 
+#include "resources/pictures/Pictures.h"
 #include "ui/form/Form1.h"
 #include "ui/qt/KeyPreview.h"
 #include "ui/qt/LineCanvas.h"
-#include "resources/pictures/Pictures.h"
 #include "ui/qt/WindowFonts.h"
 
 namespace Kolvaro {

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/report/EightRowSample.h"
 #include "calc/NumberText.h"
 #include "report/qt/PainterSurface.h"
-#include "tests/support/PdfPages.h"
 #include "report/qt/PdfReport.h"
+#include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingWindow.h"
+#include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Testing {
 namespace {

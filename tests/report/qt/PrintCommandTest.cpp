@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/report/EightRowSample.h"
-#include "tests/support/PdfPages.h"
 #include "report/qt/PrintCommand.h"
+#include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingWindow.h"
+#include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Testing {
 namespace {

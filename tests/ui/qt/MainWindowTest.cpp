@@ -16,10 +16,10 @@
 
 #include <memory>
 
+#include "tests/support/QtTestEnvironment.h"
 #include "tests/ui/form/Form1Fakes.h"
 #include "ui/form/Form1Layout.h"
 #include "ui/qt/MainWindow.h"
-#include "tests/support/QtTestEnvironment.h"
 
 namespace Kolvaro {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/information/qt/InformationWindowsAdapter.h"
 
 #include "ui/information/InformationWindowData.h"
-#include "ui/information/qt/InformationWindowWidget.h"
 #include "ui/information/InformationWindows.h"
+#include "ui/information/qt/InformationWindowWidget.h"
 #include "ui/information/qt/QtScreenTwips.h"
 
 #include <QPointer>

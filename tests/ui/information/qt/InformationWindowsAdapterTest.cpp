@@ -1,6 +1,6 @@
+#include "resources/pictures/Pictures.h"
 #include "ui/information/qt/InformationWindowWidget.h"
 #include "ui/information/qt/PictureHolder.h"
-#include "resources/pictures/Pictures.h"
 #include "ui/information/qt/QtInformationWindows.h"
 
 #include <QApplication>
