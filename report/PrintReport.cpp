@@ -2,35 +2,36 @@
 
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
+#include "report/ReportLayout.h"
 #include "report/ReportPage.h"
 
 namespace Kolvaro {
 
 namespace {
 
-constexpr double SheetX = 2.25; // inches, top-left corner of every formula sheet
-constexpr double SheetY = 2.37;
+using namespace ReportLayout;
+
 constexpr int HazenWithCompactionSheet = 11;
 
 void PrintConductivity(PrintingSurface& surface, double k, char separator) {
-    surface.SetCurrentY(3.2);
-    surface.SetCurrentX(2.7);
+    surface.SetCurrentY(KLineTop);
+    surface.SetCurrentX(KLabelX);
     surface.SetFontItalic(true);
     surface.Print("K =", PrintEnd::StayOnLine);
     surface.SetFontItalic(false);
 
     surface.SetFontBold(true);
-    surface.SetCurrentX(3);
+    surface.SetCurrentX(KValueX);
     surface.Print(FormatScientific(k, separator) + " cm/sec", PrintEnd::NewLine);
     surface.SetFontBold(false);
 }
 
 void PrintPorosityNote(PrintingSurface& surface, double savedReportY, const std::string& text) {
     surface.SetCurrentY(savedReportY);
-    surface.SetCurrentX(0.5);
+    surface.SetCurrentX(LeftMargin);
     surface.Print("MEASURED", PrintEnd::NewLine);
     surface.SetFontUnderline(true);
-    surface.SetCurrentX(0.5);
+    surface.SetCurrentX(LeftMargin);
     surface.Print("POROSITY", PrintEnd::StayOnLine);
     surface.SetFontUnderline(false);
     surface.Print(": " + text, PrintEnd::NewLine);
@@ -45,15 +46,15 @@ void PrintMethodPage(PrintingSurface& surface, CalcState& state, const ReportInp
 
     const bool hazenFactor = method == Hazen && !input.CompactionHazen.empty();
     const int sheet = hazenFactor ? HazenWithCompactionSheet : method;
-    surface.PaintPicture(PictureId::FormulaSheet(sheet), SheetX, SheetY);
+    surface.PaintPicture(PictureId::FormulaSheet(sheet), SheetOrigin.X, SheetOrigin.Y);
 
     if (hazenFactor) {
-        surface.SetCurrentY(2.78);
-        surface.SetCurrentX(5);
+        surface.SetCurrentY(HazenFactor.Y);
+        surface.SetCurrentX(HazenFactor.X);
         surface.Print(input.CompactionHazen, PrintEnd::NewLine);
     } else if (method == Uma && !input.CompactionUma.empty()) {
-        surface.SetCurrentY(2.66);
-        surface.SetCurrentX(4.8);
+        surface.SetCurrentY(UmaFactor.Y);
+        surface.SetCurrentX(UmaFactor.X);
         surface.Print(input.CompactionUma, PrintEnd::NewLine);
     } else if (!input.Porosity.empty()) {
         PrintPorosityNote(surface, state.SavedReportY, input.Porosity);

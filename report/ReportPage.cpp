@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "calc/NumberText.h"
+#include "report/ReportLayout.h"
 
 namespace Kolvaro {
 
 namespace {
 
-constexpr double DateRightEdge = 7.5;    // inches
-constexpr double LeftMargin = 0.5;       // inches
-constexpr double PercentRightEdge = 1.0; // inches, both percent columns
-constexpr double DiameterAnchor = 1.65;  // inches; separators end one digit to the left
+using namespace ReportLayout;
 
 const char* const TimesNewRoman = "Times New Roman";
 
@@ -28,11 +26,11 @@ void PrintRightAligned(PrintingSurface& surface, const std::string& text, double
 }
 
 void PrintHeader(PrintingSurface& surface, const ReportInput& input, const ReportLocale& locale) {
-    surface.SetCurrentY(0.5);
+    surface.SetCurrentY(HeaderTop);
     PrintRightAligned(surface, locale.ShortDate, DateRightEdge, PrintEnd::NewLine);
 
     surface.SetCurrentX(LeftMargin);
-    surface.SetCurrentY(0.5);
+    surface.SetCurrentY(HeaderTop);
     surface.SetFontBold(true);
     surface.SetFontSize(14);
     surface.Print(input.Company, PrintEnd::NewLine);
@@ -51,15 +49,15 @@ void PrintHeader(PrintingSurface& surface, const ReportInput& input, const Repor
 }
 
 void PrintColumnHeads(PrintingSurface& surface, const std::string& second) {
-    surface.SetCurrentX(0.6);
+    surface.SetCurrentX(PercentHeadX);
     surface.Print("Percent", PrintEnd::StayOnLine);
-    surface.SetCurrentX(1.35);
+    surface.SetCurrentX(SecondHeadX);
     surface.Print(second, PrintEnd::NewLine);
 }
 
 void PrintSieveTable(PrintingSurface& surface, CalcState& state, char separator) {
     surface.SetCurrentX(LeftMargin);
-    surface.SetCurrentY(2.4);
+    surface.SetCurrentY(SieveTableTop);
     surface.SetFontUnderline(true);
     surface.Print("SIEVE ANALYSIS", PrintEnd::NewLine);
     surface.Print("", PrintEnd::NewLine);
@@ -99,7 +97,7 @@ void PrintSizeDistribution(PrintingSurface& surface, const SoilFractions& fracti
     for (const auto& row : rows) {
         PrintRightAligned(surface, FormatWhole(row.Fraction * 100.0), PercentRightEdge,
                           PrintEnd::StayOnLine);
-        surface.SetCurrentX(1.4);
+        surface.SetCurrentX(SizeLabelX);
         surface.Print(row.Label, PrintEnd::NewLine);
     }
     surface.Print("", PrintEnd::NewLine);
@@ -128,7 +126,7 @@ void PrintSamplePage(PrintingSurface& surface, CalcState& state, const ReportInp
     PrintHeader(surface, input, locale);
 
     surface.SetCurrentX(LeftMargin);
-    surface.SetCurrentY(2);
+    surface.SetCurrentY(TitleTop);
     surface.SetFontUnderline(true);
     surface.SetFontSize(14);
     surface.Print("HYDRAULIC CONDUCTIVITY CALCULATED FROM SIEVE ANALYSIS", PrintEnd::NewLine);
@@ -140,7 +138,8 @@ void PrintSamplePage(PrintingSurface& surface, CalcState& state, const ReportInp
     state.SavedReportY = surface.CurrentY();
 
     if (input.PrintLogo)
-        surface.PaintPicture(PictureId::Logo(), 0.5, 9.8, 2.98, 0.55);
+        surface.PaintPicture(PictureId::Logo(), LogoBox.X, LogoBox.Y, LogoBox.Width,
+                             LogoBox.Height);
 }
 
 } // namespace Kolvaro

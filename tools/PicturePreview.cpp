@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "report/ReportLayout.h"
 #include "resources/pictures/Pictures.h"
 #include "resources/typesetting/SheetFont.h"
 
@@ -62,16 +63,19 @@ int main(int argc, char* argv[]) {
             pdf.newPage();
         const auto& sheet = Kolvaro::Formulas::Method(i);
         const auto size = sheet.NaturalSize();
-        WriteAtTop(painter, 2.70, 3.20, QStringLiteral("K ="));
-        WriteAtTop(painter, 3.00, 3.20, QStringLiteral("1.59E-02 cm/sec"));
+        namespace Layout = Kolvaro::ReportLayout;
+        WriteAtTop(painter, Layout::KLabelX, Layout::KLineTop, QStringLiteral("K ="));
+        WriteAtTop(painter, Layout::KValueX, Layout::KLineTop, QStringLiteral("1.59E-02 cm/sec"));
         if (i == 11)
-            WriteAtTop(painter, 5.00, 2.78, QStringLiteral("100"));
+            WriteAtTop(painter, Layout::HazenFactor.X, Layout::HazenFactor.Y,
+                       QStringLiteral("100"));
         if (i == 9)
-            WriteAtTop(painter, 4.80, 2.66, QStringLiteral("380"));
-        sheet.Draw(painter,
-                   QRectF(2.25 * 1200, 2.37 * 1200, size.Width * 1200, size.Height * 1200));
-        Kolvaro::Logo::Image1().Draw(painter,
-                                     QRectF(0.5 * 1200, 9.8 * 1200, 2.98 * 1200, 0.55 * 1200));
+            WriteAtTop(painter, Layout::UmaFactor.X, Layout::UmaFactor.Y, QStringLiteral("380"));
+        sheet.Draw(painter, QRectF(Layout::SheetOrigin.X * 1200, Layout::SheetOrigin.Y * 1200,
+                                   size.Width * 1200, size.Height * 1200));
+        const auto& logo = Layout::LogoBox;
+        Kolvaro::Logo::Image1().Draw(
+            painter, QRectF(logo.X * 1200, logo.Y * 1200, logo.Width * 1200, logo.Height * 1200));
     }
     return 0;
 }
