@@ -331,7 +331,6 @@ def main():
         for m in r["Methods"]:
             out.write("    {" + ", ".join(g17(m[k]) for k in ("C", "Phi", "De", "K")) + "},\n")
         out.write("  }}},\n")
-    out.write("// clang-format on\n")
     return 0
 
 
