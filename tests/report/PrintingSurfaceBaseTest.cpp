@@ -53,6 +53,29 @@ TEST(PrintingSurfaceBase, PrintZonesCountFromTheLeftEdge) {
     }
 }
 
+// An item that ends exactly on a zone boundary moves on to the next zone, also where the
+// 64-bit quotient of its end by the zone width comes out just below the whole number
+// (2.9999999999999996 for both rows at 14 pt).
+TEST(PrintingSurfaceBase, ItemEndingOnAZoneBoundaryMovesOnDespiteRounding) {
+    const double zone = 14.0 * RecordingSurface::CharWidth(14.0);
+    struct Case {
+        const char* Name;
+        double StartX;
+        const char* Text;
+    } cases[] = {
+        {"SixCharactersFromThreeAndAHalfInches", 3.5, "Sample"},            // 36 + 6 columns
+        {"FifteenCharactersFrom2Point625Inches", 2.625, "123456789012345"}, // 27 + 15
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingSurface surface;
+        surface.SetFontSize(14);
+        surface.SetCurrentX(c.StartX);
+        surface.Print(c.Text, PrintEnd::NextZone);
+        EXPECT_NEAR(surface.CurrentX(), zone * 4, Tolerance);
+    }
+}
+
 TEST(PrintingSurfaceBase, SettingPropertiesAloneBeginsNoDocument) {
     RecordingSurface surface;
     surface.SetScaleMode(ScaleModeInches);
