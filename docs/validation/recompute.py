@@ -183,46 +183,67 @@ def conductivities(curve, nu=NU_KOLVARO, linear=False, beyer=0.06, terzaghi=0.84
 
 
 # The variants that explain the ratios outside the reading uncertainty, and a few that show
-# what the sources did not use: (sample, method, label, changes to Kolvaro's formulas).
-VARIANTS = [
-    ("vs-ex1-case1", 1, "20 degC water", {"nu": NU_20C}),
-    ("vs-ex1-case1", 7, "20 degC water", {"nu": NU_20C}),
-    ("vs-ex1-case1", 4, "Beyer C = 0.052 log(500/U) (5.2e-4 cgs)", {"beyer": 0.052}),
-    ("vs-ex2-case1", 4, "Beyer C = 0.052 log(500/U) (5.2e-4 cgs)", {"beyer": 0.052}),
-    ("vs-ex1-case1", 6, "Kruger C = 0.0435 (4.35e-4 cgs)", {"kruger": 0.0435}),
-    ("vs-ex1-case1", 6, "Kruger C = 0.0435 and 20 degC water", {"kruger": 0.0435, "nu": NU_20C}),
-    ("vs-ex2-case1", 6, "Kruger C = 0.0435 (4.35e-4 cgs)", {"kruger": 0.0435}),
-    ("vs-ex2-case1", 6, "Kruger C = 0.0435 and 20 degC water", {"kruger": 0.0435, "nu": NU_20C}),
-    ("vs-ex1-case1", 8, "Zunker C = 0.07 (lower end, 0.7e-3 cgs)", {"zunker": 0.07}),
-    ("vs-ex1-case1", 8, "Zunker C = 0.24 (upper end, 2.4e-3 cgs)", {"zunker": 0.24}),
-    ("vs-ex1-case1", 8, "Zunker C = 0.155 (middle of 0.07..0.24)", {"zunker": 0.155}),
-    ("vs-ex2-case1", 8, "Zunker C = 0.155", {"zunker": 0.155}),
-    ("vs-ex2-case1", 8, "finest fraction once", {"finest": "once"}),
-    ("vs-ex2-case1", 8, "Zunker C = 0.155 and finest fraction once",
-     {"zunker": 0.155, "finest": "once"}),
-    ("vs-ex2-case1", 7, "finest fraction once", {"finest": "once"}),
-    ("vs-ex1-case1", 9, "Zamarin: C 0.865, de by Zamarin's sum", {"uma": "zamarin"}),
-    ("vs-ex2-case1", 9, "Zamarin: C 0.865, de by Zamarin's sum (finest once)",
-     {"uma": "zamarin"}),
-    ("vs-ex1-case1", 10, "USBR K = 0.36 d20^2.3", {"usbr": "bialas"}),
-    ("vs-ex2-case1", 10, "USBR K = 0.36 d20^2.3", {"usbr": "bialas"}),
-    ("vs-ex2-case1", 3, "Terzaghi C = 0.61 (lower end of 0.61..1.07)", {"terzaghi": 0.61}),
-    ("vs-ex2-case1", 3, "Terzaghi C = 1.07 (upper end)", {"terzaghi": 1.07}),
-    ("odong-sample4", 1, "20 degC water", {"nu": NU_20C}),
-    ("odong-sample4", 1, "20 degC water, linear interpolation", {"nu": NU_20C, "linear": True}),
-    ("odong-sample4", 2, "20 degC water", {"nu": NU_20C}),
-    ("odong-sample4", 2, "20 degC water, linear interpolation", {"nu": NU_20C, "linear": True}),
-    ("odong-sample4", 4, "20 degC water", {"nu": NU_20C}),
-    ("odong-sample4", 4, "20 degC water, linear interpolation", {"nu": NU_20C, "linear": True}),
-    ("odong-sample4", 4, "20 degC water, Beyer C = 0.052 log(500/U)", {"nu": NU_20C, "beyer": 0.052}),
-    ("odong-sample4", 10, "20 degC water", {"nu": NU_20C}),
-    ("odong-sample4", 10, "20 degC water, linear interpolation", {"nu": NU_20C, "linear": True}),
-    ("odong-sample4", 10, "USBR K = 0.36 d20^2.3", {"usbr": "bialas"}),
-]
-
-# Interpolation evidence: methods whose de is interpolated, on both scales.
-INTERPOLATION = [("vs-ex1-case1", 5), ("vs-ex2-case1", 5), ("odong-sample4", 1),
-                 ("odong-sample4", 10)]
+# what a source did not use, by topic: (sample, method, label, changes to Kolvaro's formulas).
+WATER_20C = {"nu": NU_20C}
+VARIANTS = {
+    "water": [
+        ("vs-ex1-case1", 1, "20 degC water", WATER_20C),
+        ("vs-ex1-case1", 7, "20 degC water", WATER_20C),
+        ("odong-sample4", 1, "20 degC water", WATER_20C),
+        ("odong-sample4", 2, "20 degC water", WATER_20C),
+        ("odong-sample4", 4, "20 degC water", WATER_20C),
+        ("odong-sample4", 10, "20 degC water", WATER_20C),
+    ],
+    "beyer": [
+        ("vs-ex1-case1", 4, "C = 0.052 log(500/U)", {"beyer": 0.052}),
+        ("vs-ex2-case1", 4, "C = 0.052 log(500/U)", {"beyer": 0.052}),
+        ("odong-sample4", 4, "20 degC water, C = 0.052 log(500/U)",
+         {"nu": NU_20C, "beyer": 0.052}),
+    ],
+    "kruger": [
+        ("vs-ex1-case1", 6, "C = 0.0435", {"kruger": 0.0435}),
+        ("vs-ex2-case1", 6, "C = 0.0435", {"kruger": 0.0435}),
+        ("vs-ex1-case1", 6, "C = 0.0435, 20 degC water", {"kruger": 0.0435, "nu": NU_20C}),
+        ("vs-ex2-case1", 6, "C = 0.0435, 20 degC water", {"kruger": 0.0435, "nu": NU_20C}),
+    ],
+    "zunker": [
+        ("vs-ex1-case1", 8, "C = 0.07 (lower end)", {"zunker": 0.07}),
+        ("vs-ex1-case1", 8, "C = 0.24 (upper end)", {"zunker": 0.24}),
+        ("vs-ex1-case1", 8, "C = 0.155 (middle of 0.07..0.24)", {"zunker": 0.155}),
+        ("vs-ex2-case1", 8, "C = 0.155", {"zunker": 0.155}),
+    ],
+    "finest": [
+        ("vs-ex2-case1", 7, "finest fraction once", {"finest": "once"}),
+        ("vs-ex2-case1", 8, "finest fraction once", {"finest": "once"}),
+        ("vs-ex2-case1", 8, "finest fraction once, C = 0.155",
+         {"finest": "once", "zunker": 0.155}),
+    ],
+    "zamarin": [
+        ("vs-ex1-case1", 9, "Zamarin: C 0.865, Zamarin's de", {"uma": "zamarin"}),
+        ("vs-ex2-case1", 9, "Zamarin: C 0.865, Zamarin's de (finest once)", {"uma": "zamarin"}),
+    ],
+    "usbr": [
+        ("vs-ex1-case1", 10, "K = 0.36 d20^2.3", {"usbr": "bialas"}),
+        ("vs-ex2-case1", 10, "K = 0.36 d20^2.3", {"usbr": "bialas"}),
+        ("odong-sample4", 10, "K = 0.36 d20^2.3", {"usbr": "bialas"}),
+    ],
+    "interpolation": [
+        ("vs-ex1-case1", 5, "linear interpolation", {"linear": True}),
+        ("vs-ex2-case1", 5, "linear interpolation", {"linear": True}),
+        ("odong-sample4", 1, "20 degC water, linear interpolation",
+         {"nu": NU_20C, "linear": True}),
+        ("odong-sample4", 2, "20 degC water, linear interpolation",
+         {"nu": NU_20C, "linear": True}),
+        ("odong-sample4", 4, "20 degC water, linear interpolation",
+         {"nu": NU_20C, "linear": True}),
+        ("odong-sample4", 10, "20 degC water, linear interpolation",
+         {"nu": NU_20C, "linear": True}),
+    ],
+    "terzaghi": [
+        ("vs-ex2-case1", 3, "C = 0.61 (lower end of 0.61..1.07)", {"terzaghi": 0.61}),
+        ("vs-ex2-case1", 3, "C = 1.07 (upper end)", {"terzaghi": 1.07}),
+    ],
+}
 
 
 def published_cm_s(row):
@@ -285,29 +306,23 @@ def main():
                   f"| {row['value']} | {row['unit']} | {pub:.4E} | {k:.4E} | {ratio:.3f} "
                   f"| {within} |")
 
-    print("\nVariants (each changes only what its label says):\n")
-    print("| Sample | No. | Method | Variant | K (cm/s) | Variant / published |")
-    print("|---|---|---|---|---|---|")
-    for name, number, label, changes in VARIANTS:
-        k = conductivities(curves[name], **changes)[0][number]
-        pub = published_cm_s(published[(name, number)])
-        print(f"| {name} | {number} | {METHODS[number - 1]} | {label} | {k:.4E} "
-              f"| {k / pub:.3f} |")
-
-    print("\nInterpolation (Kolvaro's water constant and formulas; only the scale differs):\n")
-    print("| Sample | No. | Method | Log-diameter K | ratio | Linear-in-mm K | ratio |")
-    print("|---|---|---|---|---|---|---|")
-    for name, number in INTERPOLATION:
-        pub = published_cm_s(published[(name, number)])
-        log_k = conductivities(curves[name])[0][number]
-        lin_k = conductivities(curves[name], linear=True)[0][number]
-        print(f"| {name} | {number} | {METHODS[number - 1]} | {log_k:.4E} | {log_k / pub:.3f} "
-              f"| {lin_k:.4E} | {lin_k / pub:.3f} |")
+    for topic, rows in VARIANTS.items():
+        print(f"\nVariants: {topic} (each changes only what its label says)\n")
+        print("| Sample | No. | Method | Variant | K (cm/s) | Variant / published |")
+        print("|---|---|---|---|---|---|")
+        for name, number, label, changes in rows:
+            k = conductivities(curves[name], **changes)[0][number]
+            pub = published_cm_s(published[(name, number)])
+            print(f"| {name} | {number} | {METHODS[number - 1]} | {label} | {k:.4E} "
+                  f"| {k / pub:.3f} |")
 
     print("\nWater constant g/nu and what the published values imply:\n")
     print(f"- Kolvaro: 9.81/{NU_KOLVARO} = {GRAVITY / NU_KOLVARO:.4f}; 20 degC: 9.81/{NU_20C} = "
           f"{GRAVITY / NU_20C:.4f}; ratio {NU_KOLVARO / NU_20C:.4f} "
           f"(a 15 degC constant gives {1 - NU_20C / NU_KOLVARO:.1%} less K)")
+    print(f"- USBR: Kolvaro's K = 0.048 d20^0.3 * g/nu * d20^2 = "
+          f"{0.048 * GRAVITY / NU_KOLVARO:.4f} d20^2.3; against 0.36 d20^2.3: "
+          f"{0.048 * GRAVITY / NU_KOLVARO / 0.36:.4f}")
     for name, number in [("odong-sample4", 1), ("odong-sample4", 2), ("odong-sample4", 4),
                          ("odong-sample4", 10)]:
         pub = published_cm_s(published[(name, number)])
@@ -331,11 +346,18 @@ def main():
               f"{0.0435 * pub6 / k6:.4f}")
     for name in ("vs-ex1-case1", "vs-ex2-case1"):
         de = kolvaro[name][2]
+        curve = curves[name]
         print(f"- {name} de (mm): Kruger {de[6]:.5g}, Kozeny {de[7]:.5g} "
-              f"(once: {kozeny_de(curves[name], 'once'):.5g}), Zunker {de[8]:.5g} "
-              f"(once: {zunker_de(curves[name], 'once'):.5g}), "
-              f"Zamarin {zamarin_de(curves[name]):.5g}")
-
+              f"(once: {kozeny_de(curve, 'once'):.5g}), Zunker {de[8]:.5g} "
+              f"(once: {zunker_de(curve, 'once'):.5g}), Zamarin {zamarin_de(curve):.5g}")
+        (f1, d1), (f2, d2) = curve[0], curve[1]
+        if d1 >= FINE_LIMIT:
+            continue
+        print(f"  sums 1/de (1/mm): Kozeny {1 / de[7]:.2f} (first interval "
+              f"{kozeny_term(f1, d1, f2, d2):.2f}, added term {added_fine_term(curve):.2f}; "
+              f"once {1 / kozeny_de(curve, 'once'):.2f}), Zunker {1 / de[8]:.2f} (once "
+              f"{1 / zunker_de(curve, 'once'):.2f}), finest once 3/2 (f2 - f1)/0.0025 = "
+              f"{1.5 * (f2 - f1) / FINE_LIMIT:.2f}")
 
 if __name__ == "__main__":
     main()
