@@ -8,9 +8,11 @@
 #include "cli/CliOptions.h"
 #include "cli/OptionalCommand.h"
 #include "cli/SampleRun.h"
+#include "cli/StandardOutput.h"
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+namespace {
+
+int Run(int argc, char** argv) {
     Kolvaro::CliOptions options;
     const auto app = Kolvaro::BuildCliApp(options);
     const auto reports = Kolvaro::MakeReportCommand();
@@ -29,4 +31,13 @@ int main(int argc, char** argv) {
         std::cerr << "kolvaro-calc: " << error.what() << '\n';
         return Kolvaro::ExitCode::UsageOrRead;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    // Every output, help and version included, is checked before the exit code is given.
+    Kolvaro::StandardOutput output;
+    return output.Finish(Run(argc, argv), std::cerr);
 }

@@ -18,7 +18,7 @@ class ReportCommand final : public OptionalCommand {
 public:
     // The report of the desktop program's File > Print, as a PDF per sample.
     void AddOptions(CLI::App& app) override {
-        CLI::Option* path = app.add_option(
+        CLI::Option* path = ReportOption = app.add_option(
             "--report", Report.Path,
             "Write the report pages to this PDF; with several FILEs, an existing folder that "
             "gets FILE-name.pdf for each sample");
@@ -40,8 +40,12 @@ public:
 
     // Usage errors are found before any sample is read.
     std::optional<int> Run(const CliOptions& options) override {
-        if (Report.Path.empty())
+        if (ReportOption->count() == 0)
             return std::nullopt;
+        if (Report.Path.empty()) {
+            std::cerr << "kolvaro-calc: " << EmptyReportPathText << '\n';
+            return ExitCode::UsageOrRead;
+        }
         const MethodChoice methods = ParseMethodList(Report.Methods, !options.UmaFactor.empty());
         const ReportPaths paths = PlanReportPaths(Report.Path, options.Files);
         const std::string& usageError = methods.Error.empty() ? paths.Error : methods.Error;
@@ -60,7 +64,8 @@ public:
     }
 
 private:
-    ReportOptions Report; // --report and its texts; Path empty: no report
+    ReportOptions Report; // --report and its texts
+    CLI::Option* ReportOption = nullptr;
 };
 
 } // namespace

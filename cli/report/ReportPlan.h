@@ -22,9 +22,14 @@ struct MethodChoice {
 // one, a 9 in the list is an error. An empty choice is "No methods selected to print !".
 MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven);
 
+// The usage error of a --report given with an empty name.
+inline const std::string EmptyReportPathText = "--report needs a file or folder name";
+
 // The PDF path of each sample file, or a usage error. One file (or standard input): Path is
 // the PDF, unless it names an existing folder. Several files: Path must be an existing folder
-// and each sample goes to FOLDER/<file name without its extension>.pdf.
+// and each sample goes to FOLDER/<file name without its extension>.pdf. A PDF that is one of
+// the sample files (the same file by device and inode, however it is spelled or linked,
+// standard input included) is refused, so no input is ever overwritten.
 struct ReportPaths {
     std::vector<std::string> Pdf; // one per file, in order
     std::string Error;

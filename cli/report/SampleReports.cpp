@@ -48,9 +48,11 @@ bool SampleReports::Write(std::size_t index, const SampleOutcome& sample, std::o
     CalcState state = sample.State;
     SilentCalcWindow window;
     const QString path = QString::fromStdString(pdf);
-    if (PrintReportToPdf(path, state, Input, SystemReportLocale(), window) == PdfOutcome::Written)
+    std::string cause;
+    if (PrintReportToPdf(path, state, Input, SystemReportLocale(), window, &cause) ==
+        PdfOutcome::Written)
         return true;
-    err << "kolvaro-calc: " << PdfWriteFailedText(path) << '\n';
+    err << "kolvaro-calc: " << PdfWriteFailedText(path, cause) << '\n';
     return false;
 }
 

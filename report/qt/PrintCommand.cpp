@@ -50,9 +50,10 @@ PrintOutcome SaveAsPdf(QWidget* parent, const ReportInput& input, CalcState& sta
     const QString path = devices.ChoosePdfFile(parent);
     if (path.isEmpty())
         return PrintOutcome::NotPrinted;
-    if (PrintReportToPdf(path, state, input, locale, window) == PdfOutcome::Written)
+    std::string cause;
+    if (PrintReportToPdf(path, state, input, locale, window, &cause) == PdfOutcome::Written)
         return PrintOutcome::SavedAsPdf;
-    ShowErrorBox(state, window, PdfWriteFailedText(path));
+    ShowErrorBox(state, window, PdfWriteFailedText(path, cause));
     return PrintOutcome::PdfFailed;
 }
 

@@ -42,17 +42,24 @@ std::string ScratchFolder::Write(const std::string& name, const std::string& con
     return path.string();
 }
 
-CliRun RunKolvaroCalc(const std::vector<std::string>& args, const std::string& stdinText) {
+namespace {
+
+// Runs the program with standard output on outPath, or closed when it is empty.
+CliRun Spawn(const std::vector<std::string>& args, const std::string& stdinText,
+             const std::string& outPath) {
     const ScratchFolder streams;
     const std::string inPath = streams.Write("stdin", stdinText);
-    const std::string outPath = (streams.Path() / "stdout").string();
     const std::string errPath = (streams.Path() / "stderr").string();
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outPath.empty()) {
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> argStrings{KOLVARO_CALC_EXECUTABLE};
@@ -71,9 +78,22 @@ CliRun RunKolvaroCalc(const std::vector<std::string>& args, const std::string& s
         run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.Out = ReadAll(outPath);
     run.Err = ReadAll(errPath);
     return run;
+}
+
+} // namespace
+
+CliRun RunKolvaroCalc(const std::vector<std::string>& args, const std::string& stdinText) {
+    const ScratchFolder streams;
+    const std::string outPath = (streams.Path() / "stdout").string();
+    CliRun run = Spawn(args, stdinText, outPath);
+    run.Out = ReadAll(outPath);
+    return run;
+}
+
+CliRun RunKolvaroCalcWritingTo(const std::string& outPath, const std::vector<std::string>& args) {
+    return Spawn(args, {}, outPath);
 }
 
 std::string ExamplePath(const std::string& name) {

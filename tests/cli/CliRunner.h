@@ -31,6 +31,10 @@ private:
 
 CliRun RunKolvaroCalc(const std::vector<std::string>& args, const std::string& stdinText = {});
 
+// As RunKolvaroCalc, with standard output opened for writing on outPath ("/dev/full"), or
+// closed when outPath is empty; CliRun::Out stays empty.
+CliRun RunKolvaroCalcWritingTo(const std::string& outPath, const std::vector<std::string>& args);
+
 std::string ExamplePath(const std::string& name);
 
 } // namespace Kolvaro::CliTesting

@@ -3,6 +3,7 @@
 #include <bit>
 #include <clocale>
 #include <cstdint>
+#include <filesystem>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "cli/SampleFile.h"
 #include "cli/SampleRun.h"
 #include "tests/cli/CliRunner.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace Kolvaro {
 namespace {
@@ -311,6 +313,97 @@ TEST(KolvaroCalcTest, CommandLineUse) {
     // No FILE reads standard input, as "-" does.
     EXPECT_EQ(RunKolvaroCalc({}, EightRowText).Out, RunKolvaroCalc({"-"}, EightRowText).Out);
     EXPECT_EQ(Lines(RunKolvaroCalc({}, EightRowText).Out).at(0), "File: -");
+}
+
+// A script must never take a failed write for a result: every failure is named, exit code 2.
+TEST(KolvaroCalcTest, OutputThatCannotBeWritten) {
+    const std::string sample = ExamplePath("eight-row-sample.csv");
+    const ScratchFolder folder;
+    const std::string bad = folder.Write("bad.txt", "0 0.1\n10 0.2\n90 0.3\n");
+    const std::string full = "kolvaro-calc: cannot write the output: No space left on device\n";
+    const std::string closed = "kolvaro-calc: cannot write the output: Bad file descriptor\n";
+    struct Case {
+        const char* Name;
+        std::string Out; // "" closes standard output
+        std::vector<std::string> Args;
+        std::string Err;
+    };
+    const std::vector<Case> cases{
+        {"TextToFullDisk", "/dev/full", {sample}, full},
+        {"JsonToFullDisk", "/dev/full", {"--format", "json", sample}, full},
+        {"CsvToFullDisk", "/dev/full", {"--format", "csv", sample}, full},
+        {"TextToClosedOutput", "", {sample}, closed},
+        {"JsonToClosedOutput", "", {"--format", "json", sample}, closed},
+        {"CsvToClosedOutput", "", {"--format", "csv", sample}, closed},
+        {"HelpToFullDisk", "/dev/full", {"--help"}, full},
+        {"VersionToClosedOutput", "", {"--version"}, closed},
+        // A failed calculation alone would give 1; the lost output counts more.
+        {"FailedSampleToFullDisk", "/dev/full", {sample, bad}, full},
+        {"UnreadableFileToFullDisk",
+         "/dev/full",
+         {sample, "/no/such/file"},
+         "kolvaro-calc: /no/such/file: cannot open file: No such file or directory\n" + full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const CliTesting::CliRun run = CliTesting::RunKolvaroCalcWritingTo(c.Out, c.Args);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Err, c.Err);
+    }
+}
+
+// A file that stops growing part way, as on a full filesystem: the limit cuts the output
+// after 100 bytes and the next write fails.
+TEST(KolvaroCalcTest, OutputCutOffPartWay) {
+    const ScratchFolder folder;
+    const std::string out = (folder.Path() / "results.txt").string();
+    CliTesting::CliRun run;
+    {
+        const Testing::FileSizeLimit limit(100);
+        run = CliTesting::RunKolvaroCalcWritingTo(out, {ExamplePath("eight-row-sample.csv")});
+    }
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err, "kolvaro-calc: cannot write the output: File too large\n");
+    EXPECT_EQ(std::filesystem::file_size(out), 100u);
+}
+
+// A file name cannot add a line of its own to the text output; JSON keeps the name as it is.
+TEST(KolvaroCalcTest, ControlCharactersOfFileNamesAreEscaped) {
+    struct Case {
+        const char* Name;
+        std::string FileName;
+        std::string Shown;
+    };
+    const std::vector<Case> cases{
+        {"LineFeed", "s\nFile: forged.csv", "s\\nFile: forged.csv"},
+        {"CarriageReturn", "s\r1   Hazen      9.99E+09", "s\\r1   Hazen      9.99E+09"},
+        {"Tab", "s\t.csv", "s\\t.csv"},
+        {"Escape", "s\x1b[2J.csv", "s\\x1b[2J.csv"},
+        {"Delete", "s\x7f.csv", "s\\x7f.csv"},
+        {"NextLine", "s\xc2\x85.csv", "s\\u0085.csv"},
+        {"LineSeparator", "s\xe2\x80\xa8.csv", "s\\u2028.csv"},
+        {"ParagraphSeparator", "s\xe2\x80\xa9.csv", "s\\u2029.csv"},
+        {"PrintableKept", "Schl\xc3\xa4mmkorn \\ 2 \xe2\x80\x94 a.csv",
+         "Schl\xc3\xa4mmkorn \\ 2 \xe2\x80\x94 a.csv"},
+    };
+    const ScratchFolder folder;
+    const std::string prefix = folder.Path().string() + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = folder.Write(c.FileName, EightRowText);
+        const CliTesting::CliRun text = RunKolvaroCalc({path});
+        EXPECT_EQ(text.ExitCode, 0);
+        const std::vector<std::string> lines = Lines(text.Out);
+        ASSERT_EQ(lines.size(), 14u);
+        EXPECT_EQ(lines[0], "File: " + prefix + c.Shown);
+        EXPECT_EQ(text.Out.find('\r'), std::string::npos);
+
+        const CliTesting::CliRun json = RunKolvaroCalc({"--format", "json", path});
+        EXPECT_EQ(Json::parse(json.Out)["file"], path);
+    }
+    // A file that cannot be read is named the same way.
+    const CliTesting::CliRun missing = RunKolvaroCalc({prefix + "gone\nFile: x"});
+    EXPECT_EQ(Lines(missing.Out).at(0), "File: " + prefix + "gone\\nFile: x");
 }
 
 // Qt and lab machines may run under a locale with a decimal comma; input and output keep '.'.

@@ -1,17 +1,24 @@
 // The report written to a real PDF through the painter surface, read back with poppler.
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "calc/NumberText.h"
 #include "report/qt/PainterSurface.h"
 #include "report/qt/PdfReport.h"
 #include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingWindow.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Testing {
@@ -92,11 +99,168 @@ TEST(PdfReport, UnwritableFileIsReportedAndNothingPrinted) {
     ReportInput input = FormTexts();
     input.PrintChk[Slichter] = true;
     RecordingWindow window;
-    EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window),
+    std::string cause;
+    EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window, &cause),
               PdfOutcome::WriteFailed);
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(PdfWriteFailedText(path),
-              "The report could not be written to the file " + path.toStdString() + ".");
+    EXPECT_EQ(cause, "No such file or directory");
+    EXPECT_EQ(PdfWriteFailedText(path, cause), "The report could not be written to the file " +
+                                                   path.toStdString() +
+                                                   ": No such file or directory.");
+    EXPECT_TRUE(window.Messages.empty());
+}
+
+// Takes the first Capacity bytes, then refuses every write as a full disk would.
+class FailingDevice final : public QIODevice {
+public:
+    FailingDevice(qint64 capacity, int error, const QString& ownText = {})
+        : Capacity(capacity), Error(error), OwnText(ownText) {
+        open(QIODevice::WriteOnly);
+    }
+
+    QByteArray Taken;
+    int Refused = 0; // writes refused
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        const qint64 room = Capacity - Taken.size();
+        if (room <= 0) {
+            ++Refused;
+            if (!OwnText.isEmpty())
+                setErrorString(OwnText);
+            errno = Error;
+            return -1;
+        }
+        const qint64 taken = std::min(room, length);
+        Taken.append(data, taken);
+        return taken;
+    }
+
+private:
+    qint64 Capacity;
+    int Error;
+    QString OwnText;
+};
+
+TEST(PdfReport, DeviceThatFailsMidFileGivesTheCause) {
+    struct Case {
+        const char* Name;
+        qint64 Capacity;
+        int Error;
+        QString OwnText;
+        std::string Cause;
+    };
+    const Case cases[] = {
+        {"FullAtOnce", 0, ENOSPC, {}, "No space left on device"},
+        {"FullAfterTheHeader", 100, ENOSPC, {}, "No space left on device"},
+        {"FullInTheMiddle", 20000, ENOSPC, {}, "No space left on device"},
+        {"InputOutputError", 20000, EIO, {}, "Input/output error"},
+        {"DeviceTextWithoutErrno", 20000, 0, "Disk quota exceeded", "Disk quota exceeded"},
+        {"NothingSaid", 20000, 0, {}, "Input/output error"},
+    };
+    CalcState state = Calculated(EightRowInput());
+    ReportInput input = FormTexts();
+    input.PrintChk[Slichter] = true;
+    input.PrintChk[Kozeny] = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FailingDevice device(c.Capacity, c.Error, c.OwnText);
+        RecordingWindow window;
+        std::string cause;
+        EXPECT_EQ(WriteReportPdf(device, state, input, {"17/05/2024", '.'}, window, &cause),
+                  PdfOutcome::WriteFailed);
+        EXPECT_EQ(cause, c.Cause);
+        EXPECT_EQ(device.Taken.size(), c.Capacity);
+        EXPECT_EQ(device.Refused, 1) << "nothing is written after the first refusal";
+        EXPECT_TRUE(window.Messages.empty());
+    }
+
+    FailingDevice roomy(10'000'000, ENOSPC);
+    RecordingWindow window;
+    EXPECT_EQ(WriteReportPdf(roomy, state, input, {"17/05/2024", '.'}, window),
+              PdfOutcome::Written);
+    EXPECT_TRUE(roomy.Taken.startsWith("%PDF-"));
+    EXPECT_TRUE(roomy.Taken.trimmed().endsWith("%%EOF"));
+    EXPECT_GT(roomy.Taken.size(), 20000) << "the middle case must fail inside the file";
+}
+
+// The names in a folder, sorted.
+QStringList Entries(const QTemporaryDir& folder) {
+    return QDir(folder.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+TEST(PdfReport, FileIsWrittenWholeOrNotAtAll) {
+    CalcState state = Calculated(EightRowInput());
+    ReportInput input = FormTexts();
+    input.PrintChk[Slichter] = true;
+    const QByteArray previous = "the previous report";
+    for (const bool hadPrevious : {false, true}) {
+        SCOPED_TRACE(hadPrevious ? "over a previous file" : "new file");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath("report.pdf");
+        if (hadPrevious) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(previous);
+        }
+        RecordingWindow window;
+        std::string cause;
+        {
+            const FileSizeLimit limit(8192);
+            EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window, &cause),
+                      PdfOutcome::WriteFailed);
+        }
+        EXPECT_EQ(cause, "File too large");
+        EXPECT_EQ(Entries(folder), hadPrevious ? QStringList{"report.pdf"} : QStringList{})
+            << "no temporary file is left behind";
+        if (hadPrevious) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), previous);
+        }
+
+        // Without the limit the whole report replaces it.
+        EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window),
+                  PdfOutcome::Written);
+        EXPECT_EQ(Entries(folder), QStringList{"report.pdf"});
+        EXPECT_EQ(PdfPages::Load(path.toStdString()).Pages.size(), 1u);
+    }
+}
+
+TEST(PdfReport, TargetsThatAreNoPlainFile) {
+    CalcState state = Calculated(EightRowInput());
+    ReportInput input = FormTexts();
+    input.PrintChk[Slichter] = true;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        const char* Name;
+        QString Path;
+        PdfOutcome Outcome;
+        std::string Cause;
+    };
+    const Case cases[] = {
+        // A device is written directly, never replaced by a file.
+        {"FullDevice", "/dev/full", PdfOutcome::WriteFailed, "No space left on device"},
+        {"NullDevice", "/dev/null", PdfOutcome::Written, ""},
+        {"Folder", folder.path(), PdfOutcome::WriteFailed, "Is a directory"},
+        {"FolderRootCannotWrite", "/proc/kolvaro-report.pdf", PdfOutcome::WriteFailed,
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingWindow window;
+        std::string cause;
+        EXPECT_EQ(PrintReportToPdf(c.Path, state, input, {"17/05/2024", '.'}, window, &cause),
+                  c.Outcome);
+        EXPECT_EQ(cause, c.Cause);
+    }
+    const QFileInfo full("/dev/full");
+    EXPECT_FALSE(full.isFile()) << "/dev/full must still be the device";
+    EXPECT_TRUE(Entries(folder).isEmpty());
 }
 
 } // namespace

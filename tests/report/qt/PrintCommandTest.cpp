@@ -1,14 +1,19 @@
 // File > Print with no printer: the PDF question, the save, and the messages.
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "report/qt/PrintCommand.h"
 #include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingWindow.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Testing {
@@ -93,9 +98,57 @@ TEST(PrintCommand, PdfThatCannotBeWrittenIsNamedInTheError) {
 
     ASSERT_EQ(window.Messages.size(), 2u);
     EXPECT_EQ(window.Messages[1].Text, "\r\n\r\nThe report could not be written to the file " +
-                                           devices.Chosen.toStdString() + ".");
+                                           devices.Chosen.toStdString() +
+                                           ": No such file or directory.");
     EXPECT_EQ(window.Messages[1].Title, "ERROR");
     EXPECT_FALSE(QFileInfo::exists(devices.Chosen));
+}
+
+TEST(PrintCommand, PdfWriteThatFailsGetsTheErrorBoxWithTheCause) {
+    QTemporaryDir folder;
+    const QString earlier = folder.filePath("earlier report.pdf");
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the earlier report");
+    }
+    struct Case {
+        const char* Name;
+        QString Path;
+        rlim_t FileSizeLimit; // bytes; 0: none
+        std::string Cause;
+    };
+    const Case cases[] = {
+        {"FullDevice", "/dev/full", 0, "No space left on device"},
+        {"FullInTheMiddleOfTheFile", earlier, 8192, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NoPrinter devices;
+        devices.Chosen = c.Path;
+        RecordingWindow window;
+        window.Answer = MessageBoxCode::AnswerYes;
+        CalcState state = Calculated(EightRowInput());
+        std::optional<FileSizeLimit> limit;
+        if (c.FileSizeLimit > 0)
+            limit.emplace(c.FileSizeLimit);
+        EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+                  PrintOutcome::PdfFailed);
+        limit.reset();
+
+        ASSERT_EQ(window.Messages.size(), 2u);
+        const std::string text = "The report could not be written to the file " +
+                                 c.Path.toStdString() + ": " + c.Cause + ".";
+        EXPECT_EQ(window.Messages[1].Text, "\r\n\r\n" + text);
+        EXPECT_EQ(window.Messages[1].Title, "ERROR");
+        EXPECT_EQ(window.Messages[1].Style, MessageBoxCode::OkOnly | MessageBoxCode::Exclamation);
+        EXPECT_EQ(state.MessageText, "\r\n\r\n" + text);
+    }
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the earlier report") << "the earlier file stays as it was";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"earlier report.pdf"});
 }
 
 } // namespace
