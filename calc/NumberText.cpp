@@ -84,7 +84,7 @@ Scan ScanSimpleDecimal(std::string_view body) {
     const bool exponentFollows = i < body.size() && (body[i] == 'e' || body[i] == 'E');
     if (digits == 0 || digits > 15 || exponentFollows)
         return {};
-    return {static_cast<double>(mantissa) / PowersOfTen[decimals], i, false};
+    return {.Value = static_cast<double>(mantissa) / PowersOfTen[decimals], .Length = i};
 }
 
 // Reads the longest number at the start of text: an optional sign, then digits and/or a
@@ -100,7 +100,7 @@ Scan ScanNumber(std::string_view text) {
     if (body.empty() || !(IsDigit(body[0]) || body[0] == '.'))
         return {};
     if (const Scan simple = ScanSimpleDecimal(body); simple.Length != 0)
-        return {negative ? -simple.Value : simple.Value, start + simple.Length, false};
+        return {.Value = negative ? -simple.Value : simple.Value, .Length = start + simple.Length};
     double value = 0.0;
     const auto [ptr, ec] =
         std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "calc/Calculation.h"
+#include "calc/MethodSteps.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {

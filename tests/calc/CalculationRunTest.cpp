@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {

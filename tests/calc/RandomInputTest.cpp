@@ -6,7 +6,8 @@
 #include <cmath>
 #include <random>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 
 namespace Kolvaro {
 namespace {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "calc/Calculation.h"
+#include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleFile.h"
 #include "cli/SampleRun.h"

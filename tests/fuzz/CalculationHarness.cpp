@@ -1,11 +1,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <string_view>
 
-#include "calc/Calculation.h"
+#include "calc/CalcMessages.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "calc/NumberText.h"
 #include "tests/fuzz/FuzzHarness.h"
 
@@ -42,32 +43,29 @@ CalcInput SplitIntoTexts(std::string_view bytes) {
 
 // Every message a run can give, with the focus field that goes with it.
 bool KnownFailure(const CalcError& error, const CalcState& state) {
+    namespace Text = CalcMessages;
     const std::string& m = error.Message;
     const FocusField& f = error.Focus;
-    if (m == "No Size Data Entered!")
+    if (m == Text::NoSizeData)
         return f.Field == Kind::None;
-    if (m == "Data must be in ascending order!" || m == "The first percent must be 0 !")
+    if (m == Text::NotAscending || m == Text::FirstPercentNotZero)
         return f == FocusField{Kind::Percent, 0};
-    if (m == "The diameter for 0% must be greater than 0 !")
+    if (m == Text::FirstDiameterNotPositive)
         return f == FocusField{Kind::Dia, 0};
-    if (m == "The last percent must be 100 !")
+    if (m == Text::LastPercentNot100)
         return f == FocusField{Kind::Percent, state.RowCount - 1};
-    if (m == "Porosity must be less than 1 !" || m == "Porosity must not be negative !" ||
-        m == "The porosity is not a number !")
+    if (m == Text::PorosityNotBelowOne || m == Text::PorosityNegative ||
+        m == Text::PorosityNotANumber)
         return f == FocusField{Kind::Porosity, 0};
-    if (m == "The Hazen compaction factor is not a number !")
+    if (m == Text::HazenNotANumber)
         return f == FocusField{Kind::CompactionHazen, 0};
-    if (m == "The Uma compaction factor is not a number !")
+    if (m == Text::UmaNotANumber)
         return f == FocusField{Kind::CompactionUma, 0};
-    if (m == "The input gives results out of range !")
+    if (m == Text::ResultsOutOfRange)
         return f == FocusField{Kind::Dia, 0} || f == FocusField{Kind::CompactionHazen, 0} ||
                f == FocusField{Kind::CompactionUma, 0};
-    static const std::regex row("The percent in row ([0-9]+) is not a number !");
-    std::smatch match;
-    if (std::regex_match(m, match, row))
-        return f.Field == Kind::Percent && f.Index >= 0 && f.Index < MaxSieveRows &&
-               std::stoi(match[1].str()) == f.Index + 1;
-    return false;
+    return f.Field == Kind::Percent && f.Index >= 0 && f.Index < MaxSieveRows &&
+           m == Text::PercentNotANumber(f.Index);
 }
 
 bool FiniteText(const std::string& text) {
