@@ -17,11 +17,17 @@ inline constexpr char PorosityNotBelowOne[] = "Porosity must be less than 1 !";
 inline std::string PercentNotANumber(int formRow) {
     return "The percent in row " + std::to_string(formRow + 1) + " is not a number !";
 }
+inline std::string PercentTooLarge(int formRow) {
+    return "The percent in row " + std::to_string(formRow + 1) + " is too large !";
+}
 inline constexpr char PorosityNotANumber[] = "The porosity is not a number !";
+inline constexpr char PorosityTooLarge[] = "The porosity is too large !";
 inline constexpr char PorosityNegative[] = "Porosity must not be negative !";
 inline constexpr char HazenNotANumber[] = "The Hazen compaction factor is not a number !";
+inline constexpr char HazenTooLarge[] = "The Hazen compaction factor is too large !";
 inline constexpr char UmaNotANumber[] = "The Uma compaction factor is not a number !";
-// A shown value would not be finite.
+inline constexpr char UmaTooLarge[] = "The Uma compaction factor is too large !";
+// A shown value would not be finite, or a diameter text is beyond a double.
 inline constexpr char ResultsOutOfRange[] = "The input gives results out of range !";
 
 } // namespace Kolvaro::CalcMessages

@@ -46,11 +46,14 @@ Check ReadSizeRows(CalcState& state, const CalcInput& input) {
         const std::string& percentText = input.Percent[static_cast<std::size_t>(i)];
         if (percentText.empty())
             continue;
-        const std::optional<double> percent = ParseWholeDecimal(percentText);
-        if (!percent)
-            return Failure(CalcMessages::PercentNotANumber(i), Kind::Percent, i);
+        const DecimalReading percent = ReadWholeDecimal(percentText);
+        if (percent.Status != DecimalStatus::Number)
+            return Failure(percent.Status == DecimalStatus::TooLarge
+                               ? CalcMessages::PercentTooLarge(i)
+                               : CalcMessages::PercentNotANumber(i),
+                           Kind::Percent, i);
         SievePoint& point = state.Curve.Point(state.RowIndex);
-        point.Fraction = *percent / 100.0;
+        point.Fraction = percent.Value / 100.0;
         point.Diameter = ParseLeadingNumeric(input.Dia[static_cast<std::size_t>(i)]);
         if (state.RowIndex >= 2) {
             const SievePoint& previous = state.Curve.Point(state.RowIndex - 1);
@@ -74,6 +77,18 @@ Check CheckCurveEnds(const CalcState& state) {
     return std::nullopt;
 }
 
+// A diameter text beyond a double reads as an infinity, which would make the soil fractions
+// NaN: it is rejected before the first caption is written, with the focus on its field. The
+// diameters strictly increase from a positive first one, so only the last can be infinite.
+Check CheckDiametersInRange(const CalcState& state, const CalcInput& input) {
+    if (std::isfinite(state.Curve.Point(state.RowCount).Diameter))
+        return std::nullopt;
+    int lastFilledRow = MaxSieveRows - 1;
+    while (input.Percent[static_cast<std::size_t>(lastFilledRow)].empty())
+        --lastFilledRow;
+    return Failure(CalcMessages::ResultsOutOfRange, Kind::Dia, lastFilledRow);
+}
+
 // Soil fractions (and their captions), D10..D60 with every method's De, the uniformity.
 void ComputeCurveValues(CalcState& state, CalcWindow* window) {
     ComputeSoilFractions(state, window);
@@ -87,10 +102,13 @@ Check ReadPorosity(CalcState& state, const CalcInput& input) {
         state.PorosityUsed = EstimatedPorosity(state.UniformityRatio);
         return std::nullopt;
     }
-    const std::optional<double> porosity = ParseWholeDecimal(input.Porosity);
-    if (!porosity)
-        return Failure(CalcMessages::PorosityNotANumber, Kind::Porosity);
-    state.PorosityUsed = *porosity;
+    const DecimalReading porosity = ReadWholeDecimal(input.Porosity);
+    if (porosity.Status != DecimalStatus::Number)
+        return Failure(porosity.Status == DecimalStatus::TooLarge
+                           ? CalcMessages::PorosityTooLarge
+                           : CalcMessages::PorosityNotANumber,
+                       Kind::Porosity);
+    state.PorosityUsed = porosity.Value;
     if (state.PorosityUsed >= 1.0)
         return Failure(CalcMessages::PorosityNotBelowOne, Kind::Porosity);
     if (state.PorosityUsed < 0.0)
@@ -98,19 +116,26 @@ Check ReadPorosity(CalcState& state, const CalcInput& input) {
     return std::nullopt;
 }
 
+// A factor is present when its text is filled; the text must then read as a number.
+Check ReadFactor(const std::string& text, std::optional<double>& factor, const char* notANumber,
+                 const char* tooLarge, Kind field) {
+    if (text.empty())
+        return std::nullopt;
+    const DecimalReading reading = ReadWholeDecimal(text);
+    if (reading.Status != DecimalStatus::Number)
+        return Failure(reading.Status == DecimalStatus::TooLarge ? tooLarge : notANumber, field);
+    factor = reading.Value;
+    return std::nullopt;
+}
+
 // Each factor text is read once, here; ComputeConductivities takes the numbers.
 Check ReadCompactionFactors(const CalcInput& input, CompactionFactors& factors) {
-    if (!input.CompactionHazen.empty()) {
-        factors.Hazen = ParseWholeDecimal(input.CompactionHazen);
-        if (!factors.Hazen)
-            return Failure(CalcMessages::HazenNotANumber, Kind::CompactionHazen);
-    }
-    if (!input.CompactionUma.empty()) {
-        factors.Uma = ParseWholeDecimal(input.CompactionUma);
-        if (!factors.Uma)
-            return Failure(CalcMessages::UmaNotANumber, Kind::CompactionUma);
-    }
-    return std::nullopt;
+    if (Check failed =
+            ReadFactor(input.CompactionHazen, factors.Hazen, CalcMessages::HazenNotANumber,
+                       CalcMessages::HazenTooLarge, Kind::CompactionHazen))
+        return failed;
+    return ReadFactor(input.CompactionUma, factors.Uma, CalcMessages::UmaNotANumber,
+                      CalcMessages::UmaTooLarge, Kind::CompactionUma);
 }
 
 // Phi, C, Applicability and K of every method, in that order.
@@ -132,7 +157,8 @@ bool MethodFinite(const MethodRecord& m) {
     return AllFinite({m.C, m.Phi, m.De, m.K});
 }
 
-// Every value that the panel, the report or the companion's output shows must be finite.
+// Every value that the panel, the report or the companion's output shows must be finite. With
+// finite diameters no single one is to blame, and the focus goes to the first.
 Check CheckResultsInRange(const CalcState& state, const CompactionFactors& factors) {
     const bool curveFinite =
         AllFinite({state.Clay, state.Silt, state.Sand, state.Gravel, state.Plus3, state.D10,
@@ -160,6 +186,8 @@ Check CheckedRun(CalcState& state, const CalcInput& input, CalcWindow* window) {
     if (Check failed = ReadSizeRows(state, input))
         return failed;
     if (Check failed = CheckCurveEnds(state))
+        return failed;
+    if (Check failed = CheckDiametersInRange(state, input))
         return failed;
     ComputeCurveValues(state, window);
     if (Check failed = ReadPorosity(state, input))

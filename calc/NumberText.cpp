@@ -185,15 +185,24 @@ std::string ExponentText(int exponent) {
 
 } // namespace
 
-std::optional<double> ParseWholeDecimal(std::string_view text) {
+DecimalReading ReadWholeDecimal(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     const Scan scan = ScanNumber(text);
-    if (scan.Length == 0 || scan.Length != text.size() || scan.Overflow)
+    if (scan.Length == 0 || scan.Length != text.size())
+        return {.Status = DecimalStatus::NotANumber};
+    if (scan.Overflow)
+        return {.Status = DecimalStatus::TooLarge};
+    return {.Status = DecimalStatus::Number, .Value = scan.Value};
+}
+
+std::optional<double> ParseWholeDecimal(std::string_view text) {
+    const DecimalReading reading = ReadWholeDecimal(text);
+    if (reading.Status != DecimalStatus::Number)
         return std::nullopt;
-    return scan.Value;
+    return reading.Value;
 }
 
 double ParseLeadingNumeric(std::string_view text) {
@@ -230,7 +239,7 @@ std::string FormatDecimals(double value, int decimals, char separator) {
 std::string FormatScientific(double value, char separator) {
     if (!std::isfinite(value))
         return FormatDecimals(value, 0);
-    DecimalDigits d = ToDecimalDigits(value);
+    DecimalDigits d = ToDecimalDigits(WithoutNegativeZero(value));
     RoundDigits(d, 3);
     if (value == 0.0)
         d.Exponent = 0;

@@ -42,7 +42,7 @@ CalcInput SplitIntoTexts(std::string_view bytes) {
 }
 
 // Every message a run can give, with the focus field that goes with it.
-bool KnownFailure(const CalcError& error, const CalcState& state) {
+bool KnownFailure(const CalcError& error, const CalcState& state, const CalcInput& input) {
     namespace Text = CalcMessages;
     const std::string& m = error.Message;
     const FocusField& f = error.Focus;
@@ -55,22 +55,43 @@ bool KnownFailure(const CalcError& error, const CalcState& state) {
     if (m == Text::LastPercentNot100)
         return f == FocusField{Kind::Percent, state.RowCount - 1};
     if (m == Text::PorosityNotBelowOne || m == Text::PorosityNegative ||
-        m == Text::PorosityNotANumber)
+        m == Text::PorosityNotANumber || m == Text::PorosityTooLarge)
         return f == FocusField{Kind::Porosity, 0};
-    if (m == Text::HazenNotANumber)
+    if (m == Text::HazenNotANumber || m == Text::HazenTooLarge)
         return f == FocusField{Kind::CompactionHazen, 0};
-    if (m == Text::UmaNotANumber)
+    if (m == Text::UmaNotANumber || m == Text::UmaTooLarge)
         return f == FocusField{Kind::CompactionUma, 0};
+    if (m == Text::ResultsOutOfRange && f.Field == Kind::Dia && f.Index > 0 &&
+        f.Index < MaxSieveRows)
+        // Only a diameter text beyond a double takes the focus to its own row.
+        return !std::isfinite(ParseLeadingNumeric(input.Dia[static_cast<std::size_t>(f.Index)]));
     if (m == Text::ResultsOutOfRange)
         return f == FocusField{Kind::Dia, 0} || f == FocusField{Kind::CompactionHazen, 0} ||
                f == FocusField{Kind::CompactionUma, 0};
     return f.Field == Kind::Percent && f.Index >= 0 && f.Index < MaxSieveRows &&
-           m == Text::PercentNotANumber(f.Index);
+           (m == Text::PercentNotANumber(f.Index) || m == Text::PercentTooLarge(f.Index));
 }
 
 bool FiniteText(const std::string& text) {
     return text.find("NaN") == std::string::npos && text.find("nf") == std::string::npos;
 }
+
+// The run's window effects, checked as they happen: a fraction caption never shows NaN or an
+// infinity, whether the run then fails or not.
+class CaptionCheckingWindow final : public CalcWindow {
+public:
+    void SetFractionCaption(FractionLabel, const std::string& caption) override {
+        if (!FiniteText(caption))
+            Broken("a fraction caption is not a number");
+    }
+    int ShowMessageBox(const std::string&, const std::string&, int) override {
+        return MessageBoxCode::AnswerOk;
+    }
+    void SetFocus(const FocusField&) override {}
+    void ShowResults() override {}
+    void ApplyResultsVisibility() override {}
+    void SetPrintChecked(int, bool) override {}
+};
 
 void CheckSuccess(const CalcState& s) {
     const double shown[] = {s.Clay, s.Silt, s.Sand, s.Gravel,          s.Plus3,       s.D10,
@@ -100,9 +121,10 @@ void FuzzCalculation(const std::uint8_t* data, std::size_t size) {
         SplitIntoTexts(std::string_view(reinterpret_cast<const char*>(data), size));
     CalcState state;
     SetMethodNames(state);
-    const std::optional<CalcError> error = RunCalculation(state, input);
+    CaptionCheckingWindow window;
+    const std::optional<CalcError> error = RunCalculation(state, input, &window);
     if (error) {
-        if (!KnownFailure(*error, state))
+        if (!KnownFailure(*error, state, input))
             Broken("a failure with an unknown message or a wrong focus field");
         return;
     }
