@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "calc/CalcInput.h"
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "calc/SilentCalcWindow.h"
 #include "report/qt/PdfReport.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "calc/CalcState.h"
+#include "calc/SizeCurve.h"
 
 namespace Kolvaro {
 

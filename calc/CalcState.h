@@ -1,78 +1,17 @@
 #pragma once
 // The one calculation record shared by the engine, the results panel and the report.
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "calc/MethodTable.h"
+#include "calc/SizeCurve.h"
 
 namespace Kolvaro {
-
-// Constants of the general conductivity formula K = (g / v) * C * phi(n) * de^2.
-inline constexpr double Gravity = 9.81;   // g, m/s^2
-inline constexpr double Viscosity = 1.14; // v, mm^2/s
 
 // 16-bit flag values of the record: true is -1, false is 0.
 inline constexpr std::int16_t FlagTrue = -1;
 inline constexpr std::int16_t FlagFalse = 0;
-
-inline constexpr int MaxSieveRows = 21; // rows of the entry form, indices 0..20
-inline constexpr int MethodCount = 10;  // methods numbered 1..10
-
-struct SievePoint {
-    double Fraction = 0.0; // fraction finer than Diameter, 0..1
-    double Diameter = 0.0; // grain diameter, mm
-};
-
-// The cumulative size distribution: points 1..Count() in form order (gaps closed).
-struct SizeCurve {
-    std::vector<SievePoint> Points;
-
-    int Count() const { return static_cast<int>(Points.size()); }
-    // 1-based access, as the points are numbered.
-    SievePoint& Point(int i) { return Points[static_cast<std::size_t>(i - 1)]; }
-    const SievePoint& Point(int i) const { return Points[static_cast<std::size_t>(i - 1)]; }
-};
-
-struct SoilFractions {
-    double Clay = 0.0;   // finer than 0.0048 mm
-    double Silt = 0.0;   // 0.0048 .. 0.072 mm
-    double Sand = 0.0;   // 0.072 .. 4.7 mm
-    double Gravel = 0.0; // 4.7 .. 75 mm
-    double Plus3 = 0.0;  // coarser than 75 mm (3 inches)
-};
-
-struct MethodRecord {
-    std::string Name;
-    double C = 0.0;   // coefficient
-    double Phi = 0.0; // porosity function phi(n)
-    double De = 0.0;  // effective grain diameter, mm
-    double K = 0.0;   // hydraulic conductivity, cm/s
-    std::string Applicability;
-};
-
-// Method numbers; the number is also the index of the results row, print box and formula sheet.
-enum MethodNumber : int {
-    Hazen = 1,
-    Slichter,
-    Terzaghi,
-    Beyer,
-    Sauerbrei,
-    Kruger,
-    Kozeny,
-    Zunker,
-    Uma,
-    USBR
-};
-
-struct MethodTable {
-    std::array<MethodRecord, MethodCount> Records;
-
-    MethodRecord& Method(int number) { return Records[static_cast<std::size_t>(number - 1)]; }
-    const MethodRecord& Method(int number) const {
-        return Records[static_cast<std::size_t>(number - 1)];
-    }
-};
 
 // Fields in declared order; all zero or empty at program start.
 struct CalcState {
@@ -108,7 +47,9 @@ struct CalcState {
     std::string MessageText;
     std::string MessageAnswer;
 
-    SoilFractions Fractions() const { return {Clay, Silt, Sand, Gravel, Plus3}; }
+    SoilFractions Fractions() const {
+        return {.Clay = Clay, .Silt = Silt, .Sand = Sand, .Gravel = Gravel, .Plus3 = Plus3};
+    }
 };
 
 } // namespace Kolvaro

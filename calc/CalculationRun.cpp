@@ -1,27 +1,150 @@
 // The Calculate command's driver: reads and checks the input texts in a fixed order, then
 // runs the steps of the curve and the methods on the one record.
 
-#include <cmath>
+#include "calc/CalculationRun.h"
 
-#include "calc/Calculation.h"
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "calc/CalcMessages.h"
+#include "calc/EffectiveDiameters.h"
+#include "calc/ErrorBox.h"
+#include "calc/MethodSteps.h"
 #include "calc/NumberText.h"
+#include "calc/SizeCurveSteps.h"
 
 namespace Kolvaro {
 
 namespace {
 
 using Kind = FocusField::Kind;
+// The outcome of one check: nothing when it passed.
+using Check = std::optional<CalcError>;
 
-// Checks mended beyond the six fixed messages: texts that are no finite number, a negative
-// porosity, and inputs so extreme that a shown value would not be finite.
-std::string NotANumberInRow(int formRow) {
-    return "The percent in row " + std::to_string(formRow + 1) + " is not a number !";
+CalcError Failure(std::string message, Kind field, int index = 0) {
+    return {.Message = std::move(message), .Focus = {.Field = field, .Index = index}};
 }
-const char* const PorosityNotANumber = "The porosity is not a number !";
-const char* const PorosityNegative = "Porosity must not be negative !";
-const char* const HazenNotANumber = "The Hazen compaction factor is not a number !";
-const char* const UmaNotANumber = "The Uma compaction factor is not a number !";
-const char* const ResultsOutOfRange = "The input gives results out of range !";
+
+// RowCount = the number of form rows whose percent text is filled.
+Check CountFilledRows(CalcState& state, const CalcInput& input) {
+    state.RowCount = 0;
+    for (const std::string& percent : input.Percent)
+        if (!percent.empty())
+            ++state.RowCount;
+    if (state.RowCount == 0)
+        return Failure(CalcMessages::NoSizeData, Kind::None);
+    return std::nullopt;
+}
+
+// A fresh curve from the filled rows in form order, each row checked against the previous
+// one as it is read; the rows after a failing one are not read.
+Check ReadSizeRows(CalcState& state, const CalcInput& input) {
+    state.Curve.Points.assign(static_cast<std::size_t>(state.RowCount), SievePoint{});
+    state.RowIndex = 1;
+    for (int i = 0; i < MaxSieveRows; ++i) {
+        const std::string& percentText = input.Percent[static_cast<std::size_t>(i)];
+        if (percentText.empty())
+            continue;
+        const DecimalReading percent = ReadWholeDecimal(percentText);
+        if (percent.Status != DecimalStatus::Number)
+            return Failure(percent.Status == DecimalStatus::TooLarge
+                               ? CalcMessages::PercentTooLarge(i)
+                               : CalcMessages::PercentNotANumber(i),
+                           Kind::Percent, i);
+        SievePoint& point = state.Curve.Point(state.RowIndex);
+        point.Fraction = percent.Value / 100.0;
+        point.Diameter = ParseLeadingNumeric(input.Dia[static_cast<std::size_t>(i)]);
+        if (state.RowIndex >= 2) {
+            const SievePoint& previous = state.Curve.Point(state.RowIndex - 1);
+            if (point.Fraction <= previous.Fraction || point.Diameter <= previous.Diameter)
+                return Failure(CalcMessages::NotAscending, Kind::Percent, 0);
+        }
+        ++state.RowIndex;
+    }
+    return std::nullopt;
+}
+
+// The curve runs from a 0 % point with a positive diameter to a 100 % point.
+Check CheckCurveEnds(const CalcState& state) {
+    const SizeCurve& curve = state.Curve;
+    if (curve.Point(1).Fraction != 0.0)
+        return Failure(CalcMessages::FirstPercentNotZero, Kind::Percent, 0);
+    if (curve.Point(1).Diameter <= 0.0)
+        return Failure(CalcMessages::FirstDiameterNotPositive, Kind::Dia, 0);
+    if (curve.Point(state.RowCount).Fraction != 1.0)
+        return Failure(CalcMessages::LastPercentNot100, Kind::Percent, state.RowCount - 1);
+    return std::nullopt;
+}
+
+// A diameter text beyond a double reads as an infinity, which would make the soil fractions
+// NaN: it is rejected before the first caption is written, with the focus on its field. The
+// diameters strictly increase from a positive first one, so only the last can be infinite.
+Check CheckDiametersInRange(const CalcState& state, const CalcInput& input) {
+    if (std::isfinite(state.Curve.Point(state.RowCount).Diameter))
+        return std::nullopt;
+    int lastFilledRow = MaxSieveRows - 1;
+    while (input.Percent[static_cast<std::size_t>(lastFilledRow)].empty())
+        --lastFilledRow;
+    return Failure(CalcMessages::ResultsOutOfRange, Kind::Dia, lastFilledRow);
+}
+
+// Soil fractions (and their captions), D10..D60 with every method's De, the uniformity.
+void ComputeCurveValues(CalcState& state, CalcWindow* window) {
+    ComputeSoilFractions(state, window);
+    ComputeCharacteristicDiameters(state);
+    state.UniformityRatio = state.D60 / state.D10;
+}
+
+// PorosityUsed: the measured porosity, 0 up to (not including) 1, or else the estimate.
+Check ReadPorosity(CalcState& state, const CalcInput& input) {
+    if (input.Porosity.empty()) {
+        state.PorosityUsed = EstimatedPorosity(state.UniformityRatio);
+        return std::nullopt;
+    }
+    const DecimalReading porosity = ReadWholeDecimal(input.Porosity);
+    if (porosity.Status != DecimalStatus::Number)
+        return Failure(porosity.Status == DecimalStatus::TooLarge
+                           ? CalcMessages::PorosityTooLarge
+                           : CalcMessages::PorosityNotANumber,
+                       Kind::Porosity);
+    state.PorosityUsed = porosity.Value;
+    if (state.PorosityUsed >= 1.0)
+        return Failure(CalcMessages::PorosityNotBelowOne, Kind::Porosity);
+    if (state.PorosityUsed < 0.0)
+        return Failure(CalcMessages::PorosityNegative, Kind::Porosity);
+    return std::nullopt;
+}
+
+// A factor is present when its text is filled; the text must then read as a number.
+Check ReadFactor(const std::string& text, std::optional<double>& factor, const char* notANumber,
+                 const char* tooLarge, Kind field) {
+    if (text.empty())
+        return std::nullopt;
+    const DecimalReading reading = ReadWholeDecimal(text);
+    if (reading.Status != DecimalStatus::Number)
+        return Failure(reading.Status == DecimalStatus::TooLarge ? tooLarge : notANumber, field);
+    factor = reading.Value;
+    return std::nullopt;
+}
+
+// Each factor text is read once, here; ComputeConductivities takes the numbers.
+Check ReadCompactionFactors(const CalcInput& input, CompactionFactors& factors) {
+    if (Check failed =
+            ReadFactor(input.CompactionHazen, factors.Hazen, CalcMessages::HazenNotANumber,
+                       CalcMessages::HazenTooLarge, Kind::CompactionHazen))
+        return failed;
+    return ReadFactor(input.CompactionUma, factors.Uma, CalcMessages::UmaNotANumber,
+                      CalcMessages::UmaTooLarge, Kind::CompactionUma);
+}
+
+// Phi, C, Applicability and K of every method, in that order.
+void ComputeMethods(CalcState& state, const CompactionFactors& factors) {
+    ComputePorosityFactors(state);
+    SetCoefficients(state);
+    SetApplicability(state);
+    ComputeConductivities(state, factors);
+}
 
 bool AllFinite(std::initializer_list<double> values) {
     for (double v : values)
@@ -34,8 +157,9 @@ bool MethodFinite(const MethodRecord& m) {
     return AllFinite({m.C, m.Phi, m.De, m.K});
 }
 
-// Every value that the panel, the report or the companion's output shows must be finite.
-std::optional<FocusField> NonFiniteResult(const CalcState& state, const CalcInput& input) {
+// Every value that the panel, the report or the companion's output shows must be finite. With
+// finite diameters no single one is to blame, and the focus goes to the first.
+Check CheckResultsInRange(const CalcState& state, const CompactionFactors& factors) {
     const bool curveFinite =
         AllFinite({state.Clay, state.Silt, state.Sand, state.Gravel, state.Plus3, state.D10,
                    state.D17, state.D20, state.D60, state.UniformityRatio, state.PorosityUsed});
@@ -48,103 +172,43 @@ std::optional<FocusField> NonFiniteResult(const CalcState& state, const CalcInpu
     if (othersFinite && hazenFinite && umaFinite)
         return std::nullopt;
     // Only a factor's own K out of range: the factor is to blame.
-    if (othersFinite && umaFinite && !input.CompactionHazen.empty())
-        return FocusField{Kind::CompactionHazen, 0};
-    if (othersFinite && hazenFinite && !input.CompactionUma.empty())
-        return FocusField{Kind::CompactionUma, 0};
-    return FocusField{Kind::Dia, 0};
+    if (othersFinite && umaFinite && factors.Hazen)
+        return Failure(CalcMessages::ResultsOutOfRange, Kind::CompactionHazen);
+    if (othersFinite && hazenFinite && factors.Uma)
+        return Failure(CalcMessages::ResultsOutOfRange, Kind::CompactionUma);
+    return Failure(CalcMessages::ResultsOutOfRange, Kind::Dia, 0);
 }
 
-std::optional<CalcError> Fail(CalcState& state, CalcWindow* window, CalcError error) {
-    if (window != nullptr) {
-        ShowErrorBox(state, *window, error.Message);
-        if (error.Focus.Field != Kind::None)
-            window->SetFocus(error.Focus);
-    }
-    return error;
+// The checks and steps in their fixed order; the first failed check ends the run.
+Check CheckedRun(CalcState& state, const CalcInput& input, CalcWindow* window) {
+    if (Check failed = CountFilledRows(state, input))
+        return failed;
+    if (Check failed = ReadSizeRows(state, input))
+        return failed;
+    if (Check failed = CheckCurveEnds(state))
+        return failed;
+    if (Check failed = CheckDiametersInRange(state, input))
+        return failed;
+    ComputeCurveValues(state, window);
+    if (Check failed = ReadPorosity(state, input))
+        return failed;
+    CompactionFactors factors;
+    if (Check failed = ReadCompactionFactors(input, factors))
+        return failed;
+    ComputeMethods(state, factors);
+    return CheckResultsInRange(state, factors);
 }
 
-} // namespace
-
-void ShowErrorBox(CalcState& state, CalcWindow& window, const std::string& text) {
-    state.MessageText = "\r\n\r\n" + text;
-    const int answer = window.ShowMessageBox(state.MessageText, "ERROR",
-                                             MessageBoxCode::OkOnly + MessageBoxCode::Exclamation);
-    state.MessageAnswer = std::to_string(answer);
+void ShowFailure(CalcState& state, CalcWindow* window, const CalcError& error) {
+    if (window == nullptr)
+        return;
+    ShowErrorBox(state, *window, error.Message);
+    if (error.Focus.Field != Kind::None)
+        window->SetFocus(error.Focus);
 }
 
-std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
-                                        CalcWindow* window) {
-    state.Gravity = Gravity;
-    state.Viscosity = Viscosity;
-
-    state.RowCount = 0;
-    for (const std::string& percent : input.Percent)
-        if (!percent.empty())
-            ++state.RowCount;
-    if (state.RowCount == 0)
-        return Fail(state, window, {"No Size Data Entered!", {}});
-
-    state.Curve.Points.assign(static_cast<std::size_t>(state.RowCount), SievePoint{});
-    state.RowIndex = 1;
-    for (int i = 0; i < MaxSieveRows; ++i) {
-        const std::string& percentText = input.Percent[static_cast<std::size_t>(i)];
-        if (percentText.empty())
-            continue;
-        const std::optional<double> percent = ParseWholeDecimal(percentText);
-        if (!percent)
-            return Fail(state, window, {NotANumberInRow(i), {Kind::Percent, i}});
-        SievePoint& point = state.Curve.Point(state.RowIndex);
-        point.Fraction = *percent / 100.0;
-        point.Diameter = ParseLeadingNumeric(input.Dia[static_cast<std::size_t>(i)]);
-        if (state.RowIndex >= 2) {
-            const SievePoint& previous = state.Curve.Point(state.RowIndex - 1);
-            if (point.Fraction <= previous.Fraction || point.Diameter <= previous.Diameter)
-                return Fail(state, window,
-                            {"Data must be in ascending order!", {Kind::Percent, 0}});
-        }
-        ++state.RowIndex;
-    }
-
-    const SizeCurve& curve = state.Curve;
-    if (curve.Point(1).Fraction != 0.0)
-        return Fail(state, window, {"The first percent must be 0 !", {Kind::Percent, 0}});
-    if (curve.Point(1).Diameter <= 0.0)
-        return Fail(state, window,
-                    {"The diameter for 0% must be greater than 0 !", {Kind::Dia, 0}});
-    if (curve.Point(state.RowCount).Fraction != 1.0)
-        return Fail(state, window,
-                    {"The last percent must be 100 !", {Kind::Percent, state.RowCount - 1}});
-
-    ComputeSoilFractions(state, window);
-    ComputeCharacteristicDiameters(state);
-    state.UniformityRatio = state.D60 / state.D10;
-
-    if (!input.Porosity.empty()) {
-        const std::optional<double> porosity = ParseWholeDecimal(input.Porosity);
-        if (!porosity)
-            return Fail(state, window, {PorosityNotANumber, {Kind::Porosity, 0}});
-        state.PorosityUsed = *porosity;
-        if (state.PorosityUsed >= 1.0)
-            return Fail(state, window, {"Porosity must be less than 1 !", {Kind::Porosity, 0}});
-        if (state.PorosityUsed < 0.0)
-            return Fail(state, window, {PorosityNegative, {Kind::Porosity, 0}});
-    } else {
-        state.PorosityUsed = EstimatedPorosity(state.UniformityRatio);
-    }
-    if (!input.CompactionHazen.empty() && !ParseWholeDecimal(input.CompactionHazen))
-        return Fail(state, window, {HazenNotANumber, {Kind::CompactionHazen, 0}});
-    if (!input.CompactionUma.empty() && !ParseWholeDecimal(input.CompactionUma))
-        return Fail(state, window, {UmaNotANumber, {Kind::CompactionUma, 0}});
-
-    ComputePorosityFactors(state);
-    SetCoefficients(state);
-    SetApplicability(state);
-    ComputeConductivities(state, input);
-
-    if (const std::optional<FocusField> culprit = NonFiniteResult(state, input))
-        return Fail(state, window, {ResultsOutOfRange, *culprit});
-
+// The results panel shown, with all ten print boxes unticked.
+void ShowSuccess(CalcState& state, CalcWindow* window) {
     if (window != nullptr)
         window->ShowResults();
     state.ResultsVisible = FlagTrue;
@@ -153,7 +217,20 @@ std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input
         for (int i = 1; i <= MethodCount; ++i)
             window->SetPrintChecked(i, false);
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
+                                        CalcWindow* window) {
+    state.Gravity = Gravity;
+    state.Viscosity = Viscosity;
+    const Check failed = CheckedRun(state, input, window);
+    if (failed)
+        ShowFailure(state, window, *failed);
+    else
+        ShowSuccess(state, window);
+    return failed;
 }
 
 } // namespace Kolvaro

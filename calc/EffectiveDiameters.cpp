@@ -1,8 +1,10 @@
 // Characteristic diameters and each method's effective grain diameter.
 
+#include "calc/EffectiveDiameters.h"
+
 #include <cmath>
 
-#include "calc/Calculation.h"
+#include "calc/SizeCurveSteps.h"
 
 namespace Kolvaro {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "calc/CalcState.h"
+#include "calc/MethodTable.h"
 
 namespace Kolvaro {
 

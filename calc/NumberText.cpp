@@ -84,7 +84,7 @@ Scan ScanSimpleDecimal(std::string_view body) {
     const bool exponentFollows = i < body.size() && (body[i] == 'e' || body[i] == 'E');
     if (digits == 0 || digits > 15 || exponentFollows)
         return {};
-    return {static_cast<double>(mantissa) / PowersOfTen[decimals], i, false};
+    return {.Value = static_cast<double>(mantissa) / PowersOfTen[decimals], .Length = i};
 }
 
 // Reads the longest number at the start of text: an optional sign, then digits and/or a
@@ -100,7 +100,7 @@ Scan ScanNumber(std::string_view text) {
     if (body.empty() || !(IsDigit(body[0]) || body[0] == '.'))
         return {};
     if (const Scan simple = ScanSimpleDecimal(body); simple.Length != 0)
-        return {negative ? -simple.Value : simple.Value, start + simple.Length, false};
+        return {.Value = negative ? -simple.Value : simple.Value, .Length = start + simple.Length};
     double value = 0.0;
     const auto [ptr, ec] =
         std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
@@ -185,15 +185,24 @@ std::string ExponentText(int exponent) {
 
 } // namespace
 
-std::optional<double> ParseWholeDecimal(std::string_view text) {
+DecimalReading ReadWholeDecimal(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     const Scan scan = ScanNumber(text);
-    if (scan.Length == 0 || scan.Length != text.size() || scan.Overflow)
+    if (scan.Length == 0 || scan.Length != text.size())
+        return {.Status = DecimalStatus::NotANumber};
+    if (scan.Overflow)
+        return {.Status = DecimalStatus::TooLarge};
+    return {.Status = DecimalStatus::Number, .Value = scan.Value};
+}
+
+std::optional<double> ParseWholeDecimal(std::string_view text) {
+    const DecimalReading reading = ReadWholeDecimal(text);
+    if (reading.Status != DecimalStatus::Number)
         return std::nullopt;
-    return scan.Value;
+    return reading.Value;
 }
 
 double ParseLeadingNumeric(std::string_view text) {
@@ -230,7 +239,7 @@ std::string FormatDecimals(double value, int decimals, char separator) {
 std::string FormatScientific(double value, char separator) {
     if (!std::isfinite(value))
         return FormatDecimals(value, 0);
-    DecimalDigits d = ToDecimalDigits(value);
+    DecimalDigits d = ToDecimalDigits(WithoutNegativeZero(value));
     RoundDigits(d, 3);
     if (value == 0.0)
         d.Exponent = 0;

@@ -8,15 +8,33 @@
 
 namespace Kolvaro {
 
+enum class DecimalStatus {
+    Number,     // Value holds it
+    NotANumber, // not one decimal number ("", ".", "1.2.3", "inf", "nan", "0x10")
+    TooLarge,   // one decimal number, but its magnitude is beyond a double ("1e309")
+};
+
+struct DecimalReading {
+    DecimalStatus Status = DecimalStatus::NotANumber;
+    double Value = 0.0;
+};
+
 // A whole decimal number: the whole text (blanks around it allowed) must be one finite
-// decimal number, such as "12", "0.35", ".5", "5.", "+2" or "1e-3". Anything else, "inf"
-// and "nan" included, gives nothing. Values too small to hold give 0.
+// decimal number, such as "12", "0.35", ".5", "5.", "+2" or "1e-3". Values too small to
+// hold give 0.
+DecimalReading ReadWholeDecimal(std::string_view text);
+// The same, giving nothing unless the text reads as a number.
 std::optional<double> ParseWholeDecimal(std::string_view text);
 
 // The leading numeric part: leading blanks skipped, then the longest prefix that reads as a
 // number; 0 when there is none ("", ".", "abc"). A prefix too large to hold gives an
 // infinity of its sign, one too small gives 0.
 double ParseLeadingNumeric(std::string_view text);
+
+// Every form writes a negative zero as zero: -0 gives 0, any other value itself.
+inline double WithoutNegativeZero(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
 
 // "0.000" (decimals 3), "0.0000" (4) and "Fixed" (2): rounded half away from zero at the
 // given number of decimals, at least one integer digit, no grouping.

@@ -3,7 +3,8 @@
 
 #include <ostream>
 
-#include "calc/Calculation.h"
+#include "calc/MethodSteps.h"
+#include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {
@@ -46,10 +47,10 @@ public:
         const CalcState& state = outcome.State;
         for (const double value :
              {state.D10, state.D60, state.UniformityRatio, state.PorosityUsed}) {
-            Out << ',' << RoundTripNumber(value);
+            Out << ',' << RoundTripNumber(WithoutNegativeZero(value));
         }
         for (int number = 1; number <= MethodCount; ++number) {
-            Out << ',' << RoundTripNumber(state.Methods.Method(number).K);
+            Out << ',' << RoundTripNumber(WithoutNegativeZero(state.Methods.Method(number).K));
         }
         Out << ",\n";
     }

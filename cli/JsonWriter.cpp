@@ -1,13 +1,14 @@
 // JSON Lines: one object per sample, keys in the documented order. Doubles are written in
-// their shortest round-trip form, so a reader gets back the engine's values bit for bit;
-// nlohmann escapes the texts. The line is put together directly: building a document tree
-// per sample costs more than the whole calculation.
+// their shortest round-trip form, so a reader gets back the engine's values bit for bit (a
+// negative zero comes back as 0); nlohmann escapes the texts. The line is put together
+// directly: building a document tree per sample costs more than the whole calculation.
 
 #include <cmath>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
+#include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {
@@ -31,7 +32,8 @@ public:
     void Add(const char* key, double value) {
         Key(key);
         // The engine's results are finite; null keeps the line valid JSON whatever happens.
-        Text += std::isfinite(value) ? RoundTripNumber(value) : "null";
+        // A negative zero is written as 0, as every other output shows it.
+        Text += std::isfinite(value) ? RoundTripNumber(WithoutNegativeZero(value)) : "null";
     }
     void Add(const char* key, int value) {
         Key(key);

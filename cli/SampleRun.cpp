@@ -2,7 +2,8 @@
 
 #include <ostream>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {

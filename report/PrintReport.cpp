@@ -1,6 +1,6 @@
 #include "report/PrintReport.h"
 
-#include "calc/Calculation.h"
+#include "calc/ErrorBox.h"
 #include "calc/NumberText.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPage.h"

@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-#include "calc/Calculation.h"
+#include "calc/ErrorBox.h"
 #include "report/PrintReport.h"
 #include "report/qt/PainterSurface.h"
 #include "report/qt/PdfReport.h"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "calc/Calculation.h"
+#include <cmath>
+
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {
@@ -23,6 +26,15 @@ CalcInput WithPorosity(CalcInput input, std::string porosity) {
     return input;
 }
 
+CalcInput WithDia(CalcInput input, int formRow, std::string dia) {
+    input.Dia[static_cast<std::size_t>(formRow)] = std::move(dia);
+    return input;
+}
+
+// Texts too large for a double, as typed or pasted.
+const std::string Nines(400, '9');
+const std::string TenToThe400 = "1" + std::string(400, '0');
+
 CalcInput RowsAt(std::initializer_list<std::pair<int, std::pair<const char*, const char*>>> rows) {
     CalcInput input;
     for (const auto& [row, texts] : rows) {
@@ -40,6 +52,10 @@ std::vector<FailureCase> FailureCases() {
     hazen.CompactionHazen = "1..2";
     CalcInput uma = sample;
     uma.CompactionUma = ".";
+    CalcInput hazenHuge = sample;
+    hazenHuge.CompactionHazen = "1e309";
+    CalcInput umaHuge = sample;
+    umaHuge.CompactionUma = Nines;
     return {
         {"no percent filled, even with diameters", diaOnly, "No Size Data Entered!", {}},
         {"descending before the first-percent check",
@@ -115,6 +131,46 @@ std::vector<FailureCase> FailureCases() {
          uma,
          "The Uma compaction factor is not a number !",
          {Kind::CompactionUma, 0}},
+        {"percent 1e309",
+         InputFromRows({{"0", "0.1"}, {"1e309", "0.2"}}),
+         "The percent in row 2 is too large !",
+         {Kind::Percent, 1}},
+        {"percent of 400 nines in a gapped row",
+         RowsAt({{0, {"0", "0.1"}}, {5, {Nines.c_str(), "0.2"}}}),
+         "The percent in row 6 is too large !",
+         {Kind::Percent, 5}},
+        {"porosity 1e309",
+         WithPorosity(sample, "1e309"),
+         "The porosity is too large !",
+         {Kind::Porosity, 0}},
+        {"porosity of 400 nines",
+         WithPorosity(sample, Nines),
+         "The porosity is too large !",
+         {Kind::Porosity, 0}},
+        {"Hazen factor 1e309",
+         hazenHuge,
+         "The Hazen compaction factor is too large !",
+         {Kind::CompactionHazen, 0}},
+        {"Uma factor of 400 nines",
+         umaHuge,
+         "The Uma compaction factor is too large !",
+         {Kind::CompactionUma, 0}},
+        {"diameter 1e400 in the last row",
+         WithDia(sample, 7, "1e400"),
+         "The input gives results out of range !",
+         {Kind::Dia, 7}},
+        {"diameter of 1 and 400 zeros in a gapped row",
+         RowsAt({{0, {"0", "0.1"}}, {3, {"50", "0.2"}}, {6, {"100", TenToThe400.c_str()}}}),
+         "The input gives results out of range !",
+         {Kind::Dia, 6}},
+        {"diameter out of range comes before the porosity check",
+         WithPorosity(WithDia(sample, 7, "1e400"), "1"),
+         "The input gives results out of range !",
+         {Kind::Dia, 7}},
+        {"the last-percent check comes before the diameter range",
+         InputFromRows({{"0", "0.1"}, {"90", "1e400"}}),
+         "The last percent must be 100 !",
+         {Kind::Percent, 1}},
         {"diameters too large to compute with",
          InputFromRows({{"0", "1e300"}, {"50", "1e305"}, {"100", "1e307"}}),
          "The input gives results out of range !",
@@ -141,6 +197,53 @@ TEST(CalculationRun, FailuresInCheckOrderWithFocus) {
         EXPECT_EQ(window.Calls[box], "MessageBox(ERROR,48):\r\n\r\n" + c.message);
         if (c.focus.Field != Kind::None) {
             EXPECT_EQ(window.Calls[last], "Focus " + c.focus.Name());
+        }
+    }
+}
+
+bool AllFinite(const CalcState& s) {
+    const double values[] = {s.PorosityUsed,
+                             s.UniformityRatio,
+                             s.Clay,
+                             s.Silt,
+                             s.Sand,
+                             s.Gravel,
+                             s.Plus3,
+                             s.D10,
+                             s.D17,
+                             s.D20,
+                             s.D60,
+                             s.FractionQueryResult,
+                             s.DiameterQueryResult};
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    for (const MethodRecord& m : s.Methods.Records)
+        if (!std::isfinite(m.C) || !std::isfinite(m.Phi) || !std::isfinite(m.De) ||
+            !std::isfinite(m.K))
+            return false;
+    return true;
+}
+
+// A diameter too large for a double is caught before the fraction captions are written: no
+// caption and no field of the record ever holds NaN.
+TEST(CalculationRun, OutOfRangeDiameterWritesNoCaption) {
+    for (const std::string& dia : {std::string("1e400"), TenToThe400, Nines}) {
+        SCOPED_TRACE(dia.substr(0, 10));
+        for (const bool afterSuccess : {false, true}) {
+            SCOPED_TRACE(afterSuccess ? "after a successful run" : "on a fresh record");
+            CalcState state;
+            SetMethodNames(state);
+            if (afterSuccess) {
+                ASSERT_FALSE(RunCalculation(state, InputFromRows(EightRowSample)).has_value());
+            }
+            RecordingWindow window;
+            RunCalculation(state, WithDia(InputFromRows(EightRowSample), 7, dia), &window);
+            const std::vector<std::string> expected = {
+                "MessageBox(ERROR,48):\r\n\r\nThe input gives results out of range !",
+                "Focus Dia(7)"};
+            EXPECT_EQ(window.Calls, expected);
+            EXPECT_TRUE(AllFinite(state));
         }
     }
 }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "calc/NumberText.h"
 #include "tests/calc/CalcFixtures.h"
 

@@ -45,6 +45,42 @@ TEST(NumberText, WholeDecimal) {
     }
 }
 
+// Why a text is not a number: not one decimal number at all, or one too large to hold.
+TEST(NumberText, WholeDecimalStatus) {
+    const std::string nines(400, '9');
+    const std::string tenToThe400 = "1" + std::string(400, '0');
+    const struct {
+        const char* name;
+        std::string text;
+        DecimalStatus status;
+        double value;
+    } cases[] = {
+        {"a number", " 0.35 ", DecimalStatus::Number, 0.35},
+        {"the largest double", "1.7976931348623157e308", DecimalStatus::Number,
+         1.7976931348623157e308},
+        {"too small to hold gives 0", "1e-400", DecimalStatus::Number, 0.0},
+        {"just past the largest double", "1e309", DecimalStatus::TooLarge, 0.0},
+        {"400 nines", nines, DecimalStatus::TooLarge, 0.0},
+        {"400 nines with a point", nines + ".5", DecimalStatus::TooLarge, 0.0},
+        {"1 and 400 zeros", tenToThe400, DecimalStatus::TooLarge, 0.0},
+        {"negative and too large", "-1e400", DecimalStatus::TooLarge, 0.0},
+        {"too large then junk", "1e400x", DecimalStatus::NotANumber, 0.0},
+        {"two points", "1.2.3", DecimalStatus::NotANumber, 0.0},
+        {"a lone point", ".", DecimalStatus::NotANumber, 0.0},
+        {"inf", "inf", DecimalStatus::NotANumber, 0.0},
+        {"empty", "", DecimalStatus::NotANumber, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecimalReading reading = ReadWholeDecimal(c.text);
+        EXPECT_EQ(reading.Status, c.status);
+        if (c.status == DecimalStatus::Number) {
+            EXPECT_EQ(reading.Value, c.value);
+        }
+        EXPECT_EQ(ParseWholeDecimal(c.text).has_value(), c.status == DecimalStatus::Number);
+    }
+}
+
 // Short decimal texts take a quicker road than from_chars; both must give the same double.
 TEST(NumberText, QuickDecimalsMatchTheGeneralReader) {
     std::mt19937_64 random(7);
@@ -114,6 +150,36 @@ TEST(NumberText, Forms) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.actual, c.expected);
     }
+}
+
+// A negative zero, or a negative value that rounds to zero, shows no sign in any form.
+TEST(NumberText, NoNegativeZero) {
+    const struct {
+        const char* name;
+        std::string actual;
+        const char* expected;
+    } cases[] = {
+        {"0.000 of -0", FormatDecimals(-0.0, 3), "0.000"},
+        {"0.000 of -0.0004", FormatDecimals(-0.0004, 3), "0.000"},
+        {"0.0000 of -0", FormatDecimals(-0.0, 4), "0.0000"},
+        {"0.0000 of -0.00004", FormatDecimals(-0.00004, 4), "0.0000"},
+        {"Fixed of -0", FormatDecimals(-0.0, 2), "0.00"},
+        {"Fixed of -0.004", FormatDecimals(-0.004, 2), "0.00"},
+        {"Scientific of -0", FormatScientific(-0.0), "0.00E+00"},
+        {"Scientific of -0 with a comma", FormatScientific(-0.0, ','), "0,00E+00"},
+        {"Scientific of a tiny negative keeps its sign", FormatScientific(-1e-300), "-1.00E-300"},
+        {"0% of -0", FormatPercent(-0.0), "0%"},
+        {"0% of -0.004", FormatPercent(-0.004), "0%"},
+        {"0 of -0", FormatWhole(-0.0), "0"},
+        {"0 of -0.4", FormatWhole(-0.4), "0"},
+        {"plain of -0", FormatPlain(-0.0), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.actual, c.expected);
+    }
+    EXPECT_FALSE(std::signbit(WithoutNegativeZero(-0.0)));
+    EXPECT_EQ(WithoutNegativeZero(-2.5), -2.5);
 }
 
 // Qt sets the C locale from the user's environment; none of the texts may follow it.

@@ -4,23 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
+#include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {
 namespace {
 
 std::string RandomText(std::mt19937& random) {
     static const std::string alphabet = "0123456789......  -+eE,x";
-    static const char* const pasted[] = {"inf",     "nan", "1e308",     "1e-320", "-0",
-                                         "9999999", "\t",  "0.0000001", "100",    "0"};
+    static const char* const pasted[] = {"inf", "nan",       "1e308", "1e-320", "-0",   "9999999",
+                                         "\t",  "0.0000001", "100",   "0",      "1e400"};
+    constexpr int pastedCount = static_cast<int>(std::size(pasted));
     std::uniform_int_distribution<int> kind(0, 9);
     const int k = kind(random);
     if (k == 0)
         return {};
     if (k == 1)
-        return pasted[std::uniform_int_distribution<int>(0, 9)(random)];
+        return pasted[std::uniform_int_distribution<int>(0, pastedCount - 1)(random)];
     std::string text;
     const int length = std::uniform_int_distribution<int>(1, 7)(random);
     for (int i = 0; i < length; ++i)
@@ -43,7 +47,9 @@ CalcInput RandomInput(std::mt19937& random) {
         if (plausible) {
             const bool last = percent == 100.0 || i == MaxSieveRows - 1;
             input.Percent[row] = last ? "100" : std::to_string(percent);
-            input.Dia[row] = std::to_string(diameter);
+            // Now and then the last diameter is pasted too large for a double.
+            const bool huge = last && std::bernoulli_distribution(0.05)(random);
+            input.Dia[row] = huge ? "1e400" : std::to_string(diameter);
             percent = last ? 101.0
                            : std::min(100.0, percent + std::uniform_real_distribution<double>(
                                                            0.5, 40.0)(random));
@@ -73,7 +79,17 @@ TEST(RandomInput, NeverCrashesAndSuccessesAreFinite) {
         CalcState state;
         SetMethodNames(state);
         const CalcInput input = RandomInput(random);
-        if (RunCalculation(state, input).has_value())
+        Testing::RecordingWindow window;
+        const bool failed = RunCalculation(state, input, &window).has_value();
+        // Captions are written before some checks: not even a failed run may show NaN.
+        for (const std::string& call : window.Calls) {
+            if (call.find("Percent=") != std::string::npos) {
+                ASSERT_TRUE(call.find("NaN") == std::string::npos &&
+                            call.find("Infinity") == std::string::npos)
+                    << "run " << run << ": " << call;
+            }
+        }
+        if (failed)
             continue;
         ++successes;
         const double shown[] = {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
+#include "calc/SizeCurveSteps.h"
 #include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "calc/Calculation.h"
+#include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleFile.h"
 #include "cli/SampleRun.h"

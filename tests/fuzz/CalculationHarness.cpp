@@ -1,11 +1,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <string_view>
 
-#include "calc/Calculation.h"
+#include "calc/CalcMessages.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "calc/NumberText.h"
 #include "tests/fuzz/FuzzHarness.h"
 
@@ -41,38 +42,56 @@ CalcInput SplitIntoTexts(std::string_view bytes) {
 }
 
 // Every message a run can give, with the focus field that goes with it.
-bool KnownFailure(const CalcError& error, const CalcState& state) {
+bool KnownFailure(const CalcError& error, const CalcState& state, const CalcInput& input) {
+    namespace Text = CalcMessages;
     const std::string& m = error.Message;
     const FocusField& f = error.Focus;
-    if (m == "No Size Data Entered!")
+    if (m == Text::NoSizeData)
         return f.Field == Kind::None;
-    if (m == "Data must be in ascending order!" || m == "The first percent must be 0 !")
+    if (m == Text::NotAscending || m == Text::FirstPercentNotZero)
         return f == FocusField{Kind::Percent, 0};
-    if (m == "The diameter for 0% must be greater than 0 !")
+    if (m == Text::FirstDiameterNotPositive)
         return f == FocusField{Kind::Dia, 0};
-    if (m == "The last percent must be 100 !")
+    if (m == Text::LastPercentNot100)
         return f == FocusField{Kind::Percent, state.RowCount - 1};
-    if (m == "Porosity must be less than 1 !" || m == "Porosity must not be negative !" ||
-        m == "The porosity is not a number !")
+    if (m == Text::PorosityNotBelowOne || m == Text::PorosityNegative ||
+        m == Text::PorosityNotANumber || m == Text::PorosityTooLarge)
         return f == FocusField{Kind::Porosity, 0};
-    if (m == "The Hazen compaction factor is not a number !")
+    if (m == Text::HazenNotANumber || m == Text::HazenTooLarge)
         return f == FocusField{Kind::CompactionHazen, 0};
-    if (m == "The Uma compaction factor is not a number !")
+    if (m == Text::UmaNotANumber || m == Text::UmaTooLarge)
         return f == FocusField{Kind::CompactionUma, 0};
-    if (m == "The input gives results out of range !")
+    if (m == Text::ResultsOutOfRange && f.Field == Kind::Dia && f.Index > 0 &&
+        f.Index < MaxSieveRows)
+        // Only a diameter text beyond a double takes the focus to its own row.
+        return !std::isfinite(ParseLeadingNumeric(input.Dia[static_cast<std::size_t>(f.Index)]));
+    if (m == Text::ResultsOutOfRange)
         return f == FocusField{Kind::Dia, 0} || f == FocusField{Kind::CompactionHazen, 0} ||
                f == FocusField{Kind::CompactionUma, 0};
-    static const std::regex row("The percent in row ([0-9]+) is not a number !");
-    std::smatch match;
-    if (std::regex_match(m, match, row))
-        return f.Field == Kind::Percent && f.Index >= 0 && f.Index < MaxSieveRows &&
-               std::stoi(match[1].str()) == f.Index + 1;
-    return false;
+    return f.Field == Kind::Percent && f.Index >= 0 && f.Index < MaxSieveRows &&
+           (m == Text::PercentNotANumber(f.Index) || m == Text::PercentTooLarge(f.Index));
 }
 
 bool FiniteText(const std::string& text) {
     return text.find("NaN") == std::string::npos && text.find("nf") == std::string::npos;
 }
+
+// The run's window effects, checked as they happen: a fraction caption never shows NaN or an
+// infinity, whether the run then fails or not.
+class CaptionCheckingWindow final : public CalcWindow {
+public:
+    void SetFractionCaption(FractionLabel, const std::string& caption) override {
+        if (!FiniteText(caption))
+            Broken("a fraction caption is not a number");
+    }
+    int ShowMessageBox(const std::string&, const std::string&, int) override {
+        return MessageBoxCode::AnswerOk;
+    }
+    void SetFocus(const FocusField&) override {}
+    void ShowResults() override {}
+    void ApplyResultsVisibility() override {}
+    void SetPrintChecked(int, bool) override {}
+};
 
 void CheckSuccess(const CalcState& s) {
     const double shown[] = {s.Clay, s.Silt, s.Sand, s.Gravel,          s.Plus3,       s.D10,
@@ -102,9 +121,10 @@ void FuzzCalculation(const std::uint8_t* data, std::size_t size) {
         SplitIntoTexts(std::string_view(reinterpret_cast<const char*>(data), size));
     CalcState state;
     SetMethodNames(state);
-    const std::optional<CalcError> error = RunCalculation(state, input);
+    CaptionCheckingWindow window;
+    const std::optional<CalcError> error = RunCalculation(state, input, &window);
     if (error) {
-        if (!KnownFailure(*error, state))
+        if (!KnownFailure(*error, state, input))
             Broken("a failure with an unknown message or a wrong focus field");
         return;
     }

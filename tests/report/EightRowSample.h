@@ -5,7 +5,8 @@
 
 #include "calc/CalcInput.h"
 #include "calc/CalcState.h"
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "report/ReportInput.h"
 
 namespace Kolvaro::Testing {

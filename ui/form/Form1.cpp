@@ -1,6 +1,6 @@
 #include "ui/form/Form1.h"
 
-#include "calc/Calculation.h"
+#include "calc/MethodSteps.h"
 #include "ui/form/Form1Layout.h"
 #include "ui/form/Form1View.h"
 #include "ui/form/HelpWindows.h"

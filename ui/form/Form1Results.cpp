@@ -2,7 +2,7 @@
 
 #include "ui/form/Form1.h"
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
 #include "calc/NumberText.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"

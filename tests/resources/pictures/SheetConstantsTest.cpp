@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "calc/CalcState.h"
-#include "calc/Calculation.h"
+#include "calc/EffectiveDiameters.h"
+#include "calc/MethodSteps.h"
 #include "calc/NumberText.h"
+#include "calc/SizeCurveSteps.h"
 #include "tests/resources/pictures/SheetTestSupport.h"
 
 namespace Kolvaro {

@@ -1,10 +1,10 @@
 // The ten conductivity methods: names, porosity functions, coefficients, applicability, K.
 
+#include "calc/MethodSteps.h"
+
 #include <cmath>
 
-#include "calc/Calculation.h"
 #include "calc/MethodData.h"
-#include "calc/NumberText.h"
 
 namespace Kolvaro {
 
@@ -58,16 +58,15 @@ void SetApplicability(CalcState& state) {
             MethodData[static_cast<std::size_t>(i - 1)].Applicability);
 }
 
-void ComputeConductivities(CalcState& state, const CalcInput& input) {
-    // The run has checked that a present factor text is a finite number.
+void ComputeConductivities(CalcState& state, const CompactionFactors& factors) {
     for (state.LoopIndex = 1; state.LoopIndex <= MethodCount; ++state.LoopIndex) {
         MethodRecord& method = state.Methods.Method(state.LoopIndex);
         double b = 0.0;
-        if (state.LoopIndex == Hazen && !input.CompactionHazen.empty()) {
-            b = ParseWholeDecimal(input.CompactionHazen).value_or(0.0);
+        if (state.LoopIndex == Hazen && factors.Hazen) {
+            b = *factors.Hazen;
             method.De = method.De / 10.0; // stays divided for the rest of the run
-        } else if (state.LoopIndex == Uma && !input.CompactionUma.empty()) {
-            b = ParseWholeDecimal(input.CompactionUma).value_or(0.0);
+        } else if (state.LoopIndex == Uma && factors.Uma) {
+            b = *factors.Uma;
         } else {
             b = ((state.Gravity / state.Viscosity) * method.C) * method.Phi;
         }

@@ -1,8 +1,9 @@
-// The size-distribution curve: interpolations, soil fractions, characteristic diameters.
+// The size-distribution curve: interpolations, soil fractions, estimated porosity.
+
+#include "calc/SizeCurveSteps.h"
 
 #include <cmath>
 
-#include "calc/Calculation.h"
 #include "calc/NumberText.h"
 
 namespace Kolvaro {

@@ -1,0 +1,19 @@
+#pragma once
+// The Calculate command's driver.
+
+#include <optional>
+
+#include "calc/CalcInput.h"
+#include "calc/CalcState.h"
+#include "calc/CalcWindow.h"
+
+namespace Kolvaro {
+
+// Reads and checks the input texts in a fixed order and fills the record through the curve
+// and method steps. Returns nothing on success, else the first failed check. With a window,
+// a failure is shown with ShowErrorBox and the focus moved; a success ends with ShowResults,
+// ResultsVisible = true, ApplyResultsVisibility and the ten print boxes unticked.
+std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
+                                        CalcWindow* window = nullptr);
+
+} // namespace Kolvaro

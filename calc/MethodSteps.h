@@ -1,0 +1,25 @@
+#pragma once
+// The steps that fill the method table, in the order a run calls them: Phi, C,
+// Applicability, K. The names are filled once, when the main window loads.
+
+#include <optional>
+
+#include "calc/CalcState.h"
+
+namespace Kolvaro {
+
+// The two compaction factors as numbers; nothing where the text is empty.
+struct CompactionFactors {
+    std::optional<double> Hazen;
+    std::optional<double> Uma;
+};
+
+void SetMethodNames(CalcState& state);
+void ComputePorosityFactors(CalcState& state);
+void SetCoefficients(CalcState& state);
+void SetApplicability(CalcState& state);
+// K of every method (cm/s). A Hazen factor replaces the general formula for method 1 and
+// divides its De by 10; an Uma factor replaces it for method 9.
+void ComputeConductivities(CalcState& state, const CompactionFactors& factors);
+
+} // namespace Kolvaro

@@ -1,0 +1,83 @@
+// The number output of the three writers, on a record whose values the engine left as -0.
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/CalcState.h"
+#include "cli/OutputWriter.h"
+#include "cli/SampleFile.h"
+#include "cli/SampleRun.h"
+
+namespace Kolvaro {
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Porosity "-0" makes PorosityUsed, four Phi and their K a negative zero; a factor "-0"
+// makes Hazen's or Uma's K one.
+SampleOutcome NegativeZeroSample() {
+    CliOptions options;
+    options.Porosity = "-0";
+    options.HazenFactor = "-0";
+    options.UmaFactor = "-0";
+    return RunSample("s.csv",
+                     ParseSampleText("0 0.04\n4 0.075\n12 0.15\n20 0.21\n45 0.425\n70 0.85\n"
+                                     "92 2\n100 6.3\n"),
+                     options);
+}
+
+std::string Written(OutputFormat format, const SampleOutcome& outcome) {
+    std::ostringstream out;
+    MakeOutputWriter(format, out)->Write(outcome);
+    return out.str();
+}
+
+TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
+    const SampleOutcome sample = NegativeZeroSample();
+    ASSERT_FALSE(sample.Error.has_value());
+    const CalcState& s = sample.State;
+    ASSERT_TRUE(std::signbit(s.PorosityUsed) && s.PorosityUsed == 0.0) << "the record holds -0";
+    for (int number : {Hazen, Sauerbrei, Kruger, Kozeny, Uma}) {
+        ASSERT_TRUE(std::signbit(s.Methods.Method(number).K)) << number;
+    }
+    // K is 0 for these seven methods: -0 for five, +0 for Slichter and Zunker.
+    constexpr std::size_t ZeroKs = 7;
+
+    const struct {
+        const char* name;
+        OutputFormat format;
+        std::vector<std::pair<std::string, std::size_t>> counts; // text, how often it occurs
+    } cases[] = {
+        {"text: Scientific", OutputFormat::Text, {{" 0.00E+00 ", ZeroKs}, {"-0.00E+00", 0}}},
+        {"json: every number",
+         OutputFormat::Json,
+         {{"\"porosity\":0,", 1}, {"\"K\":0,", ZeroKs}, {"\"phi\":0,", 6}, {":-0,", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Written(c.format, sample);
+        for (const auto& [part, count] : c.counts) {
+            EXPECT_EQ(Occurrences(text, part), count) << part << " in\n" << text;
+        }
+    }
+
+    // CSV: d10, d60, uniformity, porosity, then K of methods 1..10.
+    const std::string csv = Written(OutputFormat::Csv, sample);
+    const std::string expected = "s.csv," + RoundTripNumber(s.D10) + "," + RoundTripNumber(s.D60) +
+                                 "," + RoundTripNumber(s.UniformityRatio) + ",0,0,0," +
+                                 RoundTripNumber(s.Methods.Method(3).K) + "," +
+                                 RoundTripNumber(s.Methods.Method(4).K) + ",0,0,0,0,0," +
+                                 RoundTripNumber(s.Methods.Method(10).K) + ",";
+    EXPECT_EQ(csv.substr(csv.find('\n') + 1), expected + "\n");
+}
+
+} // namespace
+} // namespace Kolvaro
