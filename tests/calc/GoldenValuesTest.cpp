@@ -15,7 +15,8 @@
 #include <ostream>
 #include <string>
 
-#include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
 #include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {
