@@ -10,7 +10,7 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcState.h"
 #include "cli/CliOptions.h"
-#include "cli/SampleFile.h"
+#include "samplefile/SampleFile.h"
 
 namespace Kolvaro {
 

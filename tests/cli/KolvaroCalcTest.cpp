@@ -13,7 +13,7 @@
 
 #include "calc/Calculation.h"
 #include "cli/OutputWriter.h"
-#include "cli/SampleFile.h"
+#include "samplefile/SampleFile.h"
 #include "cli/SampleRun.h"
 #include "tests/cli/CliRunner.h"
 

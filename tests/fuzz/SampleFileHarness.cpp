@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/OutputWriter.h"
-#include "cli/SampleFile.h"
+#include "samplefile/SampleFile.h"
 #include "cli/SampleRun.h"
 #include "tests/fuzz/FuzzHarness.h"
 
