@@ -13,8 +13,8 @@
 
 #include "calc/Calculation.h"
 #include "cli/OutputWriter.h"
-#include "samplefile/SampleFile.h"
 #include "cli/SampleRun.h"
+#include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"
 
 namespace Kolvaro {

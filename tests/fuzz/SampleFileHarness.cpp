@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "cli/OutputWriter.h"
-#include "samplefile/SampleFile.h"
 #include "cli/SampleRun.h"
+#include "samplefile/SampleFile.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 namespace Kolvaro::Fuzz {
