@@ -113,6 +113,25 @@ std::optional<Columns> HeaderColumns(const std::vector<std::string>& cells, std:
     return Columns{*percent, *dia, true};
 }
 
+// A header split only by blanks ("% Finer   Grain Dia. (mm)") has more words than the rows
+// have cells: the two columns are taken in the order the header names them.
+std::optional<Columns> BlankHeaderColumns(std::string_view header, std::string& error) {
+    const std::string lower = Lower(std::string(header));
+    const auto first = [&](std::initializer_list<const char*> words) {
+        std::size_t at = std::string::npos;
+        for (const char* word : words)
+            at = std::min(at, lower.find(word));
+        return at;
+    };
+    const std::size_t percent = first({"finer", "passing", "pass", "%", "percent"});
+    const std::size_t dia = first({"mm", "dia", "size", "grain", "opening", "aperture", "sieve"});
+    if (percent == std::string::npos || dia == std::string::npos) {
+        error = NotANumber(1, Trim(header));
+        return std::nullopt;
+    }
+    return percent < dia ? Columns{0, 1, true} : Columns{1, 0, true};
+}
+
 } // namespace
 
 std::optional<LabTable> ParseLabTable(std::string_view text) {
@@ -135,11 +154,20 @@ std::optional<LabTable> ParseLabTable(std::string_view text) {
     std::size_t first = 0;
     if (std::any_of(cells[0].begin(), cells[0].end(),
                     [](const std::string& c) { return !IsNumber(c); })) {
-        std::optional<Columns> named = HeaderColumns(cells[0], table.Error);
-        if (!named)
-            return table;
-        columns = *named;
-        first = 1;
+        const bool oneColumn = std::all_of(cells.begin() + 1, cells.end(),
+                                           [](const auto& line) { return line.size() <= 1; });
+        if (oneColumn && Names(Trim(lines[0]), {"%", "finer", "passing", "percent", "mm", "dia",
+                                                "size", "sieve", "grain"})) {
+            first = 1; // the heading of a single column, which fills the field's column
+        } else {
+            std::optional<Columns> named = lines[0].find_first_of("\t,;") == std::string_view::npos
+                                               ? BlankHeaderColumns(lines[0], table.Error)
+                                               : HeaderColumns(cells[0], table.Error);
+            if (!named)
+                return table;
+            columns = *named;
+            first = 1;
+        }
     }
     table.SingleColumn = !columns.FromHeader;
     for (std::size_t i = first; i < cells.size(); ++i)
