@@ -1,11 +1,14 @@
 // Kolvaro: hydraulic conductivity from a sieve analysis. The main window is the program.
 
 #include <QApplication>
+#include <QStringList>
 
 #include "report/qt/PrintCommand.h"
+#include "report/qt/ReportPdfCommand.h"
 #include "ui/form/Form1.h"
 #include "ui/information/qt/QtInformationWindows.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
 
 int main(int argc, char* argv[]) {
@@ -18,7 +21,17 @@ int main(int argc, char* argv[]) {
     form.SetHelpWindows(&helpWindows.Help());
     form.SetPrintCommand(
         [&] { Kolvaro::RunPrintCommand(&window, form.MakeReportInput(), form.State(), form); });
+    Kolvaro::QtSampleFiles files(&window);
+    form.SetSampleFiles(&files);
+    form.SetReportPdfCommand([&](const std::string& path) {
+        Kolvaro::SaveReportAsPdf(QString::fromStdString(path), form.MakeReportInput(), form.State(),
+                                 form);
+    });
     form.Load();
     window.show();
+    // kolvaro FILE: the sample opens at start.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        form.OpenSampleFile(arguments.at(1).toStdString());
     return app.exec();
 }

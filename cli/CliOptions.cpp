@@ -10,14 +10,25 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
     auto app = std::make_unique<CLI::App>(
         "Estimates the hydraulic conductivity K (cm/s) of sieve-analysis samples by ten "
         "methods.\nEach FILE holds one sample: one row per line, \"% Finer\" then "
-        "\"Grain Dia. (mm)\".",
+        "\"Grain Dia. (mm)\",\nafter optional field lines such as \"# Measured Porosity: "
+        "0.35\" (the captions of the\nwindow's fields); an option given here overrides the "
+        "file's field.",
         "kolvaro-calc");
     app->set_version_flag("--version", "kolvaro-calc " KOLVARO_VERSION);
     app->add_option("FILE", options.Files, "Sample files; - or none reads standard input");
-    app->add_option("--porosity", options.Porosity,
-                    "Measured porosity, a fraction below 1 (default: estimated)");
-    app->add_option("--hazen-factor", options.HazenFactor, "Compaction factor of Hazen's method");
-    app->add_option("--uma-factor", options.UmaFactor, "Compaction factor of Uma's method");
+    const auto text = [&app](const char* name, std::optional<std::string>& field,
+                             const char* help) {
+        app->add_option_function<std::string>(
+               name, [&field](const std::string& value) { field = value; }, help)
+            ->type_name("TEXT");
+    };
+    text("--porosity", options.Porosity,
+         "Measured porosity, a fraction below 1 (default: the file's \"# Measured Porosity:\", "
+         "else estimated)");
+    text("--hazen-factor", options.HazenFactor,
+         "Compaction factor of Hazen's method (default: the file's \"# Compaction (Hazen):\")");
+    text("--uma-factor", options.UmaFactor,
+         "Compaction factor of Uma's method (default: the file's \"# Compaction (Uma):\")");
     static const std::map<std::string, OutputFormat> formats{
         {"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"csv", OutputFormat::Csv}};
     app->add_option_function<std::string>(

@@ -2,6 +2,7 @@
 // The command line of kolvaro-calc: its options and the CLI11 app that fills them.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,12 @@ inline constexpr int UsageOrRead = 2;       // bad command line, or a file that 
 
 struct CliOptions {
     std::vector<std::string> Files; // "-" or none: standard input
-    // Entry-form texts applied to every sample; empty as on the form (estimated porosity,
-    // no compaction factor). The engine converts and checks them.
-    std::string Porosity;
-    std::string HazenFactor;
-    std::string UmaFactor;
+    // Entry-form texts applied to every sample in place of the file's field lines; not given:
+    // the file's text, which is empty as on the form when the file names none (estimated
+    // porosity, no compaction factor). The engine converts and checks them.
+    std::optional<std::string> Porosity;
+    std::optional<std::string> HazenFactor;
+    std::optional<std::string> UmaFactor;
     OutputFormat Format = OutputFormat::Text;
 };
 

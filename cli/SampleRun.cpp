@@ -13,9 +13,10 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
     SampleOutcome outcome;
     outcome.File = file;
     outcome.Input = rows.Input;
-    outcome.Input.Porosity = options.Porosity;
-    outcome.Input.CompactionHazen = options.HazenFactor;
-    outcome.Input.CompactionUma = options.UmaFactor;
+    outcome.Texts = rows.Texts;
+    outcome.Input.Porosity = options.Porosity.value_or(rows.Input.Porosity);
+    outcome.Input.CompactionHazen = options.HazenFactor.value_or(rows.Input.CompactionHazen);
+    outcome.Input.CompactionUma = options.UmaFactor.value_or(rows.Input.CompactionUma);
     // The window fills the names when it loads; without one, do it here.
     SetMethodNames(outcome.State);
     outcome.Error = RunCalculation(outcome.State, outcome.Input, nullptr);

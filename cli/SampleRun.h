@@ -10,19 +10,21 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcState.h"
 #include "cli/CliOptions.h"
-#include "cli/SampleFile.h"
+#include "samplefile/SampleFile.h"
 
 namespace Kolvaro {
 
 struct SampleOutcome {
     std::string File;
-    CalcInput Input;
-    CalcState State; // meaningful only when Error is empty
+    CalcInput Input;   // the file's texts, with the options' in their place where given
+    SampleTexts Texts; // the file's report texts
+    CalcState State;   // meaningful only when Error is empty
     std::optional<CalcError> Error;
     bool Unreadable = false; // the file could not be read as a sample; Error says why
 };
 
-// Runs the engine on the rows with the option texts, on a fresh state (no window).
+// Runs the engine on the rows and the file's fields, the options' texts in place of the
+// file's where given, on a fresh state (no window).
 SampleOutcome RunSample(const std::string& file, const SampleRows& rows, const CliOptions& options);
 
 // Called after a readable sample has been run and written, with the file's index; false when

@@ -25,20 +25,31 @@ public:
         path->type_name("PDF");
         app.add_option("--methods", Report.Methods,
                        "Methods to print: numbers 1..10 separated by commas, or all "
-                       "(Uma, 9, only with --uma-factor)")
+                       "(Uma, 9, only with a Uma factor: --uma-factor or the file's)")
             ->needs(path)
             ->type_name("LIST");
-        app.add_option("--company", Report.Company, "Company name on the report")->needs(path);
-        app.add_option("--address", Report.Address, "Address on the report")->needs(path);
-        app.add_option("--sample-id", Report.SampleID, "Sample ID on the report")->needs(path);
-        app.add_option("--sample-interval", Report.SampleInterval, "Sample interval on the report")
-            ->needs(path);
-        app.add_option("--sample-date", Report.SampleDate, "Sample date on the report")
-            ->needs(path);
+        const auto text = [&app, path](const char* name, std::optional<std::string>& field,
+                                       const char* help) {
+            app.add_option_function<std::string>(
+                   name, [&field](const std::string& value) { field = value; }, help)
+                ->needs(path)
+                ->type_name("TEXT");
+        };
+        text("--company", Report.Company,
+             "Company name on the report (default: the file's \"# Company:\")");
+        text("--address", Report.Address,
+             "Address on the report (default: the file's \"# Address:\")");
+        text("--sample-id", Report.SampleID,
+             "Sample ID on the report (default: the file's \"# Sample ID:\")");
+        text("--sample-interval", Report.SampleInterval,
+             "Sample interval on the report (default: the file's \"# Sample Interval:\")");
+        text("--sample-date", Report.SampleDate,
+             "Sample date on the report (default: the file's \"# Sample Date:\")");
         app.add_flag("--no-logo", Report.NoLogo, "Leave the logo off the report")->needs(path);
     }
 
-    // Usage errors are found before any sample is read.
+    // Usage errors are found before any sample is read; whether Uma can be printed depends on
+    // each sample's factor, which its file may give, and is checked per sample.
     std::optional<int> Run(const CliOptions& options) override {
         if (ReportOption->count() == 0)
             return std::nullopt;
@@ -46,16 +57,15 @@ public:
             std::cerr << "kolvaro-calc: " << EmptyReportPathText << '\n';
             return ExitCode::UsageOrRead;
         }
-        const MethodChoice methods = ParseMethodList(Report.Methods, !options.UmaFactor.empty());
+        const bool umaFactorPossible = !options.UmaFactor || !options.UmaFactor->empty();
+        const MethodChoice methods = ParseMethodList(Report.Methods, umaFactorPossible);
         const ReportPaths paths = PlanReportPaths(Report.Path, options.Files);
         const std::string& usageError = methods.Error.empty() ? paths.Error : methods.Error;
         if (!usageError.empty()) {
             std::cerr << "kolvaro-calc: " << usageError << '\n';
             return ExitCode::UsageOrRead;
         }
-        SampleReports reports(MakeReportInput(Report, methods, options.Porosity,
-                                              options.HazenFactor, options.UmaFactor),
-                              paths.Pdf);
+        SampleReports reports(Report, paths.Pdf);
         return ProcessSamples(options, std::cout, std::cerr,
                               [&reports](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();

@@ -1,6 +1,7 @@
 #pragma once
 // kolvaro-calc's report options: the PDF path, the methods and the form's report texts.
 
+#include <optional>
 #include <string>
 
 namespace Kolvaro {
@@ -8,11 +9,12 @@ namespace Kolvaro {
 struct ReportOptions {
     std::string Path;    // --report: the PDF file, or the folder for several samples
     std::string Methods; // --methods: "1,2,8" or "all"
-    std::string Company;
-    std::string Address;
-    std::string SampleID;
-    std::string SampleInterval;
-    std::string SampleDate;
+    // The form's report texts; not given: the sample file's field line, if any.
+    std::optional<std::string> Company;
+    std::optional<std::string> Address;
+    std::optional<std::string> SampleID;
+    std::optional<std::string> SampleInterval;
+    std::optional<std::string> SampleDate;
     bool NoLogo = false;
 };
 

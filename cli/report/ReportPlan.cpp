@@ -123,17 +123,16 @@ ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::stri
 }
 
 ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& methods,
-                            const std::string& porosity, const std::string& hazenFactor,
-                            const std::string& umaFactor) {
+                            const CalcInput& calculated, const SampleTexts& fileTexts) {
     ReportInput input;
-    input.Company = options.Company;
-    input.Address = options.Address;
-    input.SampleID = options.SampleID;
-    input.SampleInterval = options.SampleInterval;
-    input.SampleDate = options.SampleDate;
-    input.Porosity = porosity;
-    input.CompactionHazen = hazenFactor;
-    input.CompactionUma = umaFactor;
+    input.Company = options.Company.value_or(fileTexts.Company);
+    input.Address = options.Address.value_or(fileTexts.Address);
+    input.SampleID = options.SampleID.value_or(fileTexts.SampleID);
+    input.SampleInterval = options.SampleInterval.value_or(fileTexts.SampleInterval);
+    input.SampleDate = options.SampleDate.value_or(fileTexts.SampleDate);
+    input.Porosity = calculated.Porosity;
+    input.CompactionHazen = calculated.CompactionHazen;
+    input.CompactionUma = calculated.CompactionUma;
     input.PrintChk = methods.PrintChk;
     input.PrintLogo = !options.NoLogo;
     return input;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/CalcInput.h"
 #include "cli/report/ReportOptions.h"
 #include "report/ReportInput.h"
+#include "samplefile/SampleFile.h"
 
 namespace Kolvaro {
 
@@ -36,9 +38,9 @@ struct ReportPaths {
 };
 ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files);
 
-// The form texts of a report with the calculation's option texts.
+// The form texts of a sample's report: the options' report texts where given, else the
+// file's, with the texts the calculation read.
 ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& methods,
-                            const std::string& porosity, const std::string& hazenFactor,
-                            const std::string& umaFactor);
+                            const CalcInput& calculated, const SampleTexts& fileTexts);
 
 } // namespace Kolvaro

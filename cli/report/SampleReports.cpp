@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "calc/SilentCalcWindow.h"
+#include "cli/report/ReportPlan.h"
 #include "report/qt/PdfReport.h"
 #include "report/qt/SystemReportLocale.h"
 
@@ -25,8 +26,8 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
-SampleReports::SampleReports(ReportInput input, std::vector<std::string> pdfPaths)
-    : Input(std::move(input)), PdfPaths(std::move(pdfPaths)) {
+SampleReports::SampleReports(ReportOptions options, std::vector<std::string> pdfPaths)
+    : Options(std::move(options)), PdfPaths(std::move(pdfPaths)) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(QuietQtMessages);
@@ -45,11 +46,18 @@ bool SampleReports::Write(std::size_t index, const SampleOutcome& sample, std::o
         err << "kolvaro-calc: " << file << ": no report, the calculation failed\n";
         return true;
     }
+    const MethodChoice methods =
+        ParseMethodList(Options.Methods, !sample.Input.CompactionUma.empty());
+    if (!methods.Error.empty()) {
+        err << "kolvaro-calc: " << file << ": no report, " << methods.Error << '\n';
+        return false;
+    }
+    const ReportInput input = MakeReportInput(Options, methods, sample.Input, sample.Texts);
     CalcState state = sample.State;
     SilentCalcWindow window;
     const QString path = QString::fromStdString(pdf);
     std::string cause;
-    if (PrintReportToPdf(path, state, Input, SystemReportLocale(), window, &cause) ==
+    if (PrintReportToPdf(path, state, input, SystemReportLocale(), window, &cause) ==
         PdfOutcome::Written)
         return true;
     err << "kolvaro-calc: " << PdfWriteFailedText(path, cause) << '\n';

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/SampleRun.h"
-#include "report/ReportInput.h"
+#include "cli/report/ReportOptions.h"
 
 class QGuiApplication;
 
@@ -16,15 +16,17 @@ namespace Kolvaro {
 
 class SampleReports {
 public:
-    SampleReports(ReportInput input, std::vector<std::string> pdfPaths);
+    SampleReports(ReportOptions options, std::vector<std::string> pdfPaths);
     ~SampleReports();
 
-    // Writes the report of the index-th sample file. A failed calculation gets no report; a
-    // PDF that cannot be written is named on err and gives false.
+    // Writes the report of the index-th sample file, with the report texts and factors of its
+    // file where no option gives them. A failed calculation gets no report; a method list
+    // that the sample cannot print (Uma without a factor) or a PDF that cannot be written is
+    // named on err and gives false.
     bool Write(std::size_t index, const SampleOutcome& sample, std::ostream& err);
 
 private:
-    ReportInput Input;
+    ReportOptions Options;
     std::vector<std::string> PdfPaths;
     std::unique_ptr<QGuiApplication> App;
 };

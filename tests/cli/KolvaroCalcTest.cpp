@@ -14,8 +14,8 @@
 
 #include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
-#include "cli/SampleFile.h"
 #include "cli/SampleRun.h"
+#include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -8,8 +8,8 @@
 
 #include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
-#include "cli/SampleFile.h"
 #include "cli/SampleRun.h"
+#include "samplefile/SampleFile.h"
 
 namespace Kolvaro {
 namespace {

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "cli/OutputWriter.h"
-#include "cli/SampleFile.h"
 #include "cli/SampleRun.h"
+#include "samplefile/SampleFields.h"
+#include "samplefile/SampleFile.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 namespace Kolvaro::Fuzz {
@@ -34,6 +35,18 @@ void FuzzSampleFile(const std::uint8_t* data, std::size_t size) {
         if (!rows.Input.Percent[static_cast<std::size_t>(i)].empty() ||
             !rows.Input.Dia[static_cast<std::size_t>(i)].empty())
             Broken("texts beyond the rows read");
+
+    // What the window saves of this sample reads back as the same sample.
+    const SampleRows saved = ParseSampleText(FormatSampleText(rows));
+    if (!saved.Error.empty())
+        Broken("a saved sample cannot be read back");
+    for (std::size_t i = 0; i < MaxSieveRows; ++i)
+        if (saved.Input.Percent[i] != rows.Input.Percent[i] ||
+            saved.Input.Dia[i] != rows.Input.Dia[i])
+            Broken("a saved row reads back changed");
+    for (std::size_t i = 0; i < SampleFieldCaptions.size(); ++i)
+        if (SampleFieldText(saved, i) != SampleFieldText(rows, i))
+            Broken("a saved field reads back changed");
 
     const SampleOutcome outcome = RunSample("fuzz", rows, CliOptions{});
     for (OutputFormat format : {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv}) {

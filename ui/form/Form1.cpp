@@ -77,6 +77,7 @@ void Form1::TextChanged(ControlId field, const std::string& text) {
     StoreText(field, text);
     if (Control::IsCalculationInput(field))
         InvalidateResults();
+    DocumentChanged();
 }
 
 void Form1::SetText(ControlId field, const std::string& text) {
@@ -124,7 +125,22 @@ void Form1::MenuClick(MenuItem item) {
         ClearInputs();
         break;
     case MenuItem::Exit:
+        if (!AskToSaveChanges())
+            break;
+        Ending = true;
         System.EndProgram();
+        break;
+    case MenuItem::OpenSample:
+        OpenSample();
+        break;
+    case MenuItem::SaveSample:
+        SaveSample();
+        break;
+    case MenuItem::SaveSampleAs:
+        SaveSampleAs();
+        break;
+    case MenuItem::SaveReportPdf:
+        SaveReportPdf();
         break;
     case MenuItem::Calc:
         Calculate();
@@ -148,8 +164,12 @@ void Form1::MenuClick(MenuItem item) {
     }
 }
 
-void Form1::Unload() {
+bool Form1::Unload() {
+    if (!Ending && !AskToSaveChanges())
+        return false;
+    Ending = true;
     System.EndProgram();
+    return true;
 }
 
 const ControlState& Form1::StateOf(ControlId id) const {

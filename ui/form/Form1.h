@@ -10,12 +10,15 @@
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
 #include "report/ReportInput.h"
+#include "samplefile/SampleFile.h"
 #include "ui/form/Form1Controls.h"
+#include "ui/form/SampleDocument.h"
 
 namespace Kolvaro {
 
 class Form1View;
 class HelpWindows;
+class SampleFiles;
 class WindowSystem;
 
 struct ControlState {
@@ -33,6 +36,14 @@ public:
     void SetHelpWindows(HelpWindows* windows) { Help = windows; }
     // File > Print runs this while Print is enabled; without one it does nothing.
     void SetPrintCommand(std::function<void()> command) { PrintCommand = std::move(command); }
+    // File > Open Sample, Save Sample and Save Sample As, and the file dialogs of Save Report
+    // as PDF, go through these; without them those commands do nothing.
+    void SetSampleFiles(SampleFiles* files) { Files = files; }
+    // Save Report as PDF writes the report to the chosen path with this, while Print is
+    // enabled and a method is ticked.
+    void SetReportPdfCommand(std::function<void(const std::string& path)> command) {
+        ReportPdfCommand = std::move(command);
+    }
 
     // Start-up: outer size and centring, ResultsVisible false, the method names, the
     // results panel hidden and Print disabled, the focus in Company.
@@ -47,7 +58,16 @@ public:
     void CheckClicked(ControlId box, bool checked);
     void FocusEntered(ControlId control);
     void MenuClick(MenuItem item);
-    void Unload(); // the user closed the window
+    // The user closed the window. Returns false when the save-changes question was answered
+    // Cancel (or the save failed): the window stays open.
+    bool Unload();
+    // A sample file named at start or dropped on the window: asks about unsaved changes, then
+    // opens it. Returns whether the form now holds the file.
+    bool OpenSampleFile(const std::string& path);
+    // Ctrl+V in Percent or Dia with the clipboard's text. False for a single line, which the
+    // field pastes as it always has; otherwise the table fills the sieve rows from the
+    // field's row down, or nothing changes and one message says why.
+    bool PasteTable(ControlId field, const std::string& text);
 
     // Program-side operations; a change notification runs before SetText returns.
     void SetText(ControlId field, const std::string& text);
@@ -60,8 +80,13 @@ public:
     bool Visible(ControlId id) const { return StateOf(id).Visible; }
     bool Enabled(ControlId id) const { return StateOf(id).Enabled; }
     bool CanTakeFocus(ControlId id) const;
-    ControlId Focus() const { return FocusControl; } // a TabIndex, or Control::None
-    bool MenuPrintEnabled() const { return PrintEnabled; }
+    ControlId Focus() const { return FocusControl; }       // a TabIndex, or Control::None
+    bool MenuPrintEnabled() const { return PrintEnabled; } // Save Report as PDF follows it
+    // The file's name before the window caption once a sample file is opened or saved, with
+    // a "*" while the form differs from the file.
+    std::string WindowTitle() const { return Document.WindowTitle(Modified()); }
+    bool Modified() const { return Document.Modified(Texts()); }
+    const std::string& SampleFilePath() const { return Document.FilePath(); }
     // Outer position and size, twips, frame included.
     int Left() const { return WindowLeft; }
     int Top() const { return WindowTop; }
@@ -97,10 +122,30 @@ private:
     void StoreText(ControlId field, const std::string& text);
     void Changed(ControlId id);
 
+    // The sample-file commands.
+    void OpenSample();
+    bool OpenPath(const std::string& path);
+    bool SaveSample();
+    bool SaveSampleAs();
+    bool SaveTo(const std::string& path);
+    void SaveReportPdf();
+    // True when the form's changes may be dropped: no file, no changes, or the answer No, or
+    // Yes and a successful save.
+    bool AskToSaveChanges();
+    FormTexts Texts() const;
+    SampleRows FormSample() const;
+    void DocumentChanged();
+
     WindowSystem& System;
     Form1View* View = nullptr;
     HelpWindows* Help = nullptr;
     std::function<void()> PrintCommand;
+    SampleFiles* Files = nullptr;
+    std::function<void(const std::string&)> ReportPdfCommand;
+    SampleDocument Document;
+    bool ShownModified = false;
+    bool Filling = false; // an opened file is being put into the fields
+    bool Ending = false;  // the program is ending; nothing more is asked
 
     CalcState Calc;
     std::array<ControlState, Control::Count> Controls;

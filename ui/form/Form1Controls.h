@@ -106,6 +106,19 @@ std::string Name(ControlId id);
 } // namespace Control
 
 // The commands of the menu bar.
-enum class MenuItem { Print, Clear, Exit, Calc, Background, Instruct, Disclaimer, About };
+enum class MenuItem {
+    Print,
+    Clear,
+    Exit,
+    Calc,
+    Background,
+    Instruct,
+    Disclaimer,
+    About,
+    OpenSample,
+    SaveSample,
+    SaveSampleAs,
+    SaveReportPdf,
+};
 
 } // namespace Kolvaro

@@ -46,6 +46,8 @@ struct MenuLayout {
     MenuItem Item;
     const char* Caption; // "&" marks the access key, "&&" shows one ampersand
     const char* Menu;    // caption of the menu it sits under; nullptr: directly in the menu bar
+    const char* Shortcut = nullptr; // "Ctrl+O"; nullptr: none
+    bool SeparatorBefore = false;   // a separator line above the item in its menu
 };
 
 namespace Layout {

@@ -114,9 +114,13 @@ constexpr LineLayout LineTable[] = {
 };
 
 constexpr MenuLayout MenuTable[] = {
-    {MenuItem::Print, "&Print", "&File"},
+    {MenuItem::OpenSample, "&Open Sample\u2026", "&File", "Ctrl+O"},
+    {MenuItem::SaveSample, "&Save Sample", "&File", "Ctrl+S"},
+    {MenuItem::SaveSampleAs, "Save Sample &As\u2026", "&File"},
+    {MenuItem::Print, "&Print", "&File", nullptr, true},
+    {MenuItem::SaveReportPdf, "Save Report as P&DF\u2026", "&File"},
     {MenuItem::Clear, "&Clear Inputs", "&File"},
-    {MenuItem::Exit, "E&xit", "&File"},
+    {MenuItem::Exit, "E&xit", "&File", nullptr, true},
     {MenuItem::Calc, "&Calculate", nullptr},
     {MenuItem::Background, "&Background", "&Help"},
     {MenuItem::Instruct, "&Instructions", "&Help"},

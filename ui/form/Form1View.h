@@ -16,6 +16,9 @@ public:
     virtual void FocusChanged() = 0;
     virtual void MenuPrintEnabledChanged() = 0;
     virtual void WindowGeometryChanged() = 0;
+    // The window title (Form1::WindowTitle) changed: a sample file opened or saved, or the
+    // form came to differ from its file or to match it again.
+    virtual void TitleChanged() {}
 };
 
 } // namespace Kolvaro

@@ -18,6 +18,8 @@
 #include "ui/form/Form1.h"
 #include "ui/qt/KeyPreview.h"
 #include "ui/qt/LineCanvas.h"
+#include "ui/qt/SampleFileDrop.h"
+#include "ui/qt/TablePaste.h"
 #include "ui/qt/WindowFonts.h"
 
 namespace Kolvaro {
@@ -50,6 +52,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     InstallFontSubstitutes();
     setFont(DefaultWindowFont());
     setWindowTitle(Layout::WindowCaption);
+    setAcceptDrops(true);
     setWindowIcon(WindowIcon());
 
     ClientArea = new QWidget(this);
@@ -58,6 +61,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     Lines = new LineCanvas(Form, Twips, ClientArea);
     Lines->setGeometry(ClientArea->rect());
     Preview = new KeyPreview(Form, this);
+    Paste = new TablePaste(Form, this);
+    Drop = new SampleFileDrop(
+        [this](const QString& path) { Form.OpenSampleFile(path.toStdString()); }, this);
+    installEventFilter(Drop);
 
     CreateMenus();
     CreateFields();
@@ -87,8 +94,12 @@ void MainWindow::CreateMenus() {
             QMenu*& menu = menus[item.Menu];
             if (menu == nullptr)
                 menu = menuBar()->addMenu(QString::fromUtf8(item.Menu));
+            if (item.SeparatorBefore)
+                menu->addSeparator();
             action = menu->addAction(QString::fromUtf8(item.Caption));
         }
+        if (item.Shortcut != nullptr)
+            action->setShortcut(QKeySequence(QString::fromUtf8(item.Shortcut)));
         const MenuItem which = item.Item;
         connect(action, &QAction::triggered, this, [this, which] { Form.MenuClick(which); });
         Actions[which] = action;
@@ -100,7 +111,10 @@ void MainWindow::CreateFields() {
         auto* field = new QLineEdit(ClientArea);
         field->setGeometry(Twips.Rect(layout.Bounds));
         field->installEventFilter(Preview);
+        field->installEventFilter(Drop);
         const ControlId id = layout.Id;
+        if (Control::IsCalculationInput(id) && id >= Control::Percent(0))
+            Paste->Watch(field, id); // after the preview, so it sees the paste keys first
         // Typed, pasted or dropped: every change goes to the view-model's change rule.
         connect(field, &QLineEdit::textChanged, this,
                 [this, id](const QString& text) { Form.TextChanged(id, text.toStdString()); });
@@ -237,8 +251,15 @@ void MainWindow::FocusWidgetChanged(QWidget* now) {
 }
 
 void MainWindow::MenuPrintEnabledChanged() {
-    if (QAction* print = Action(MenuItem::Print))
-        print->setEnabled(Form.MenuPrintEnabled());
+    for (MenuItem item : {MenuItem::Print, MenuItem::SaveReportPdf})
+        if (QAction* action = Action(item))
+            action->setEnabled(Form.MenuPrintEnabled());
+}
+
+void MainWindow::TitleChanged() {
+    // "[*]" in a title is Qt's placeholder for the modified mark; a file name may hold it.
+    setWindowTitle(QString::fromStdString(Form.WindowTitle())
+                       .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void MainWindow::WindowGeometryChanged() {
@@ -253,8 +274,11 @@ void MainWindow::WindowGeometryChanged() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    Form.Unload();
+    // The save-changes question may keep the window open.
+    if (Form.Unload())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

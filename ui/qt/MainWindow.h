@@ -23,6 +23,8 @@ namespace Kolvaro {
 class Form1;
 class KeyPreview;
 class LineCanvas;
+class SampleFileDrop;
+class TablePaste;
 
 class MainWindow final : public QMainWindow, public Form1View {
 public:
@@ -41,6 +43,7 @@ public:
     void FocusChanged() override;
     void MenuPrintEnabledChanged() override;
     void WindowGeometryChanged() override;
+    void TitleChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +65,8 @@ private:
     QWidget* ClientArea = nullptr;
     LineCanvas* Lines = nullptr;
     KeyPreview* Preview = nullptr;
+    TablePaste* Paste = nullptr;
+    SampleFileDrop* Drop = nullptr;
     std::array<QWidget*, Control::Count> Widgets{};
     std::array<const LabelLayout*, Control::Count> LabelLayouts{};
     std::map<MenuItem, QAction*> Actions;

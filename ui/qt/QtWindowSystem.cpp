@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "calc/CalcWindow.h"
+#include "ui/form/MessageBoxCodes.h"
 #include "ui/qt/TwipsScale.h"
 
 namespace Kolvaro {
@@ -41,6 +42,12 @@ int QtWindowSystem::ShowMessageBox(const std::string& text, const std::string& t
         QPushButton* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(secondDefault ? no : yes);
         box.setEscapeButton(no);
+    } else if ((style & 0x7) == MessageBoxCode::YesNoCancel) {
+        QPushButton* yes = box.addButton(QMessageBox::Yes);
+        QPushButton* no = box.addButton(QMessageBox::No);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(secondDefault ? no : yes);
+        box.setEscapeButton(cancel);
     } else {
         box.setDefaultButton(box.addButton(QMessageBox::Ok));
     }
@@ -50,6 +57,8 @@ int QtWindowSystem::ShowMessageBox(const std::string& text, const std::string& t
         return MessageBoxCode::AnswerYes;
     case QMessageBox::No:
         return MessageBoxCode::AnswerNo;
+    case QMessageBox::Cancel:
+        return MessageBoxCode::AnswerCancel;
     default:
         return MessageBoxCode::AnswerOk;
     }

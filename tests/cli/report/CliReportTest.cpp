@@ -243,5 +243,36 @@ TEST(CliReport, InputFilesAreNeverOverwritten) {
     EXPECT_EQ(Contents(other), otherOriginal);
 }
 
+TEST(CliReport, ReportTextsComeFromTheFileUnlessAnOptionGivesThem) {
+    QTemporaryDir folder;
+    const QString sample = folder.filePath("sample.csv");
+    QFile file(sample);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Company: Acme Drilling Ltd\n# Sample ID: BH-3\n# Compaction (Uma): 600\n"
+               "0,0.04\n4,0.075\n12,0.15\n20,0.21\n45,0.425\n70,0.85\n92,2\n100,6.3\n");
+    file.close();
+    const QString pdf = folder.filePath("sample.pdf");
+    const CalcRun run =
+        RunKolvaroCalc({sample, "--report", pdf, "--methods", "all", "--sample-id", "Override-7"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const PdfPages pages = PdfPages::Load(pdf.toStdString());
+    ASSERT_EQ(pages.Pages.size(), 10u) << "the file's Uma factor lets Uma print";
+    EXPECT_NE(pages.Find(0, "Acme"), nullptr);
+    EXPECT_NE(pages.Find(0, "Override-7"), nullptr);
+    EXPECT_EQ(pages.Find(0, "BH-3"), nullptr);
+    EXPECT_NE(pages.Find(8, "UMA"), nullptr);
+}
+
+TEST(CliReport, UmaWithoutAnyFactorGetsNoReport) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("sample.pdf");
+    const CalcRun run = RunKolvaroCalc({Sample, "--report", pdf, "--methods", "9"});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err.toStdString(),
+              "kolvaro-calc: " + Sample.toStdString() +
+                  ": no report, --methods: Uma (9) can be printed only with --uma-factor\n");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
 } // namespace
 } // namespace Kolvaro::Testing

@@ -40,13 +40,14 @@ public:
     TwipsSize Screen{19200, 14400};
 };
 
-// Records every notification in order: "Percent(0)", "focus", "print", "geometry".
+// Records every notification in order: "Percent(0)", "focus", "print", "geometry", "title".
 class RecordingView final : public Form1View {
 public:
     void ControlChanged(ControlId id) override { Events.push_back(Control::Name(id)); }
     void FocusChanged() override { Events.push_back("focus"); }
     void MenuPrintEnabledChanged() override { Events.push_back("print"); }
     void WindowGeometryChanged() override { Events.push_back("geometry"); }
+    void TitleChanged() override { Events.push_back("title"); }
 
     std::vector<std::string> Events;
 };

@@ -6,19 +6,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
 #include "tests/support/QtTestEnvironment.h"
+#include "tests/ui/form/FakeSampleFiles.h"
 #include "tests/ui/form/Form1Fakes.h"
 #include "ui/form/Form1Layout.h"
+#include "ui/form/MessageBoxCodes.h"
 #include "ui/qt/MainWindow.h"
 
 namespace Kolvaro {
@@ -155,13 +160,101 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateAndHelp) {
     const QList<QAction*> top = Window.menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
     EXPECT_EQ(top[0]->text(), "&File");
-    EXPECT_EQ(top[0]->menu()->actions().size(), 3);
+    QStringList file;
+    for (const QAction* action : top[0]->menu()->actions())
+        file << (action->isSeparator() ? "-"
+                                       : action->text() + " " + action->shortcut().toString());
+    EXPECT_EQ(file, QStringList({"&Open Sample\u2026 Ctrl+O", "&Save Sample Ctrl+S",
+                                 "Save Sample &As\u2026 ", "-", "&Print ",
+                                 "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
     EXPECT_EQ(top[1]->text(), "&Calculate");
     EXPECT_EQ(top[1]->menu(), nullptr);
     EXPECT_EQ(top[1], Window.Action(MenuItem::Calc));
     EXPECT_EQ(top[2]->text(), "&Help");
     EXPECT_EQ(top[2]->menu()->actions().size(), 4);
     EXPECT_EQ(Window.Action(MenuItem::Disclaimer)->text(), "&License Agreement && Disclaimer");
+}
+
+TEST_F(MainWindowTest, SaveReportAsPdfFollowsPrint) {
+    QAction* pdf = Window.Action(MenuItem::SaveReportPdf);
+    EXPECT_FALSE(pdf->isEnabled());
+    EnterSample();
+    Window.Action(MenuItem::Calc)->trigger();
+    EXPECT_TRUE(pdf->isEnabled());
+    TypeInto(Control::Dia(0), "1");
+    EXPECT_FALSE(pdf->isEnabled());
+}
+
+// The window with the sample-file commands bound to files in memory.
+class MainWindowFilesTest : public MainWindowTest {
+protected:
+    MainWindowFilesTest() { Form.SetSampleFiles(&Files); }
+    FakeSampleFiles Files;
+};
+
+TEST_F(MainWindowFilesTest, ShortcutsTitleAndTheMark) {
+    const std::string caption = Layout::WindowCaption;
+    TypeInto(Control::Percent(0), "0");
+    Files.Answers = {"/lab/a.csv"};
+    QTest::keyClick(Window.Field(Control::Percent(0)), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Files.Dialogs, std::vector<std::string>{"save "});
+    EXPECT_EQ(Files.Files["/lab/a.csv"], "% Finer,Grain Dia. (mm)\n0,\n");
+    EXPECT_EQ(Window.windowTitle().toStdString(), "a.csv - " + caption);
+    EXPECT_EQ(System.Beeps, 0) << "a shortcut is no typed character";
+
+    TypeInto(Control::Dia(0), "5");
+    EXPECT_EQ(Window.windowTitle().toStdString(), "a.csv* - " + caption);
+    Files.Files["/lab/b.txt"] = "# Company: Lab [*] 7\n1,2\n";
+    Files.Answers = {"/lab/b.txt"};
+    System.Answers = {MessageBoxCode::AnswerNo};
+    QTest::keyClick(Window.Field(Control::Dia(0)), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(System.Boxes.size(), 1u);
+    EXPECT_EQ(Window.windowTitle().toStdString(), "b.txt - " + caption);
+    EXPECT_EQ(Window.Field(Control::Company)->text(), "Lab [*] 7");
+    EXPECT_EQ(Window.Field(Control::Percent(0))->text(), "1");
+    EXPECT_EQ(Window.Field(Control::Dia(0))->text(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), Window.Field(Control::Percent(0)));
+}
+
+TEST_F(MainWindowFilesTest, ClosingAskedAndCancelledKeepsTheWindow) {
+    Files.Answers = {"/lab/a.csv"};
+    Window.Action(MenuItem::SaveSampleAs)->trigger();
+    TypeInto(Control::Company, "Acme");
+    System.Answers = {MessageBoxCode::AnswerCancel};
+    EXPECT_FALSE(Window.close());
+    EXPECT_TRUE(Window.isVisible());
+    EXPECT_EQ(System.Ends, 0);
+    EXPECT_EQ(System.Boxes.at(0).Text, "\r\n\r\nSave the changes to a.csv?");
+}
+
+TEST_F(MainWindowFilesTest, ADroppedFileOpens) {
+    Files.Files["/lab/dropped.csv"] = "# Sample ID: D-1\n0,0.1\n100,0.2\n";
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/lab/dropped.csv")});
+    data.setText("/lab/dropped.csv");
+    QLineEdit* target = Window.Field(Control::SampleDate);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Window.Field(Control::SampleID)->text(), "D-1");
+    EXPECT_EQ(target->text(), "") << "the file's name is not pasted into the field";
+    EXPECT_EQ(Window.Field(Control::Dia(1))->text(), "0.2");
+}
+
+TEST_F(MainWindowFilesTest, CtrlVPastesALabTableIntoTheRows) {
+    QGuiApplication::clipboard()->setText("Sieve (mm)\t% Passing\n0.2\t100\n0.1\t0\n");
+    TypeInto(Control::Dia(3), "");
+    QTest::keyClick(Window.Field(Control::Dia(3)), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Window.Field(Control::Percent(3))->text(), "0");
+    EXPECT_EQ(Window.Field(Control::Dia(3))->text(), "0.1");
+    EXPECT_EQ(Window.Field(Control::Percent(4))->text(), "100");
+    EXPECT_EQ(Window.Field(Control::Dia(4))->text(), "0.2");
+    EXPECT_EQ(System.Beeps, 0);
+    EXPECT_TRUE(System.Boxes.empty());
 }
 
 // With the substitute fonts every caption must show whole, aligned as the layout says.

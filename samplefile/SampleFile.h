@@ -1,0 +1,63 @@
+#pragma once
+// A sample file: one sample of the entry form as text, read by the window and by kolvaro-calc.
+//
+// Rows: one sieve row per line, "% Finer" then "Grain Dia. (mm)", separated by a comma,
+// semicolon, tab or blanks. Blank lines and lines starting with '#' are skipped, and a first
+// line whose first field does not read as a number is a header and is skipped.
+//
+// Field lines: before the first row (or header), a comment "# Caption: text" with one of the
+// form's captions (SampleFieldCaptions) gives that field's text; every other comment stays a
+// comment. A field's text or a row's cell in double quotes is read with the escapes \" \\ \t
+// \n \r and \xHH (the byte HH), so blanks at its ends and any other character survive; a
+// quoted text that does not close or holds another escape is taken as it stands.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calc/CalcInput.h"
+
+namespace Kolvaro {
+
+// Bytes read from one file at most; a bigger file is refused rather than read in part.
+inline constexpr std::size_t MaxSampleFileBytes = 1024 * 1024;
+
+// The report texts of the entry form.
+struct SampleTexts {
+    std::string Company;
+    std::string Address;
+    std::string SampleID;
+    std::string SampleInterval;
+    std::string SampleDate;
+};
+
+// One sample, as texts for the entry form: row i of the file goes into Percent(i) and Dia(i);
+// a row with one field leaves Dia(i) empty. A field the file does not name is empty. The
+// engine converts and checks the texts, exactly as it does the typed form.
+struct SampleRows {
+    CalcInput Input;   // the rows, the porosity and the two compaction factors
+    SampleTexts Texts; // the report texts
+    int RowCount = 0;  // rows read, blank ones included
+    std::string Error; // empty on success, else what makes the text unusable as a sample
+};
+
+// The whole text of a file, or why it could not be read.
+struct SampleText {
+    std::string Text;
+    std::string Error; // empty on success
+};
+
+// Reads at most MaxSampleFileBytes from a file; "-" reads standard input.
+SampleText ReadSampleText(const std::string& path);
+
+// Splits a sample text into rows and fields. Refuses text with NUL bytes or invalid UTF-8,
+// lines with more than two fields and more than MaxSieveRows rows. Never throws.
+SampleRows ParseSampleText(std::string_view text);
+
+// The text that ParseSampleText reads back as exactly this sample: a field line for each
+// field that holds text, in form order, the header line, then the rows down to the last one
+// that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
+std::string FormatSampleText(const SampleRows& sample);
+
+} // namespace Kolvaro

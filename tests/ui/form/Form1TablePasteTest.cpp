@@ -1,0 +1,137 @@
+// A lab table pasted into the sieve table: column order from a header, descending sheets,
+// the rows it may take, bad cells, and the single line that pastes as it always did.
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/form/Form1Fakes.h"
+
+namespace Kolvaro {
+namespace {
+
+using namespace Testing;
+
+using Rows = std::vector<std::pair<std::string, std::string>>; // Percent and Dia texts
+
+Rows TableRows(const Form1& form) {
+    Rows rows;
+    for (int row = 0; row < MaxSieveRows; ++row)
+        rows.emplace_back(form.Text(Control::Percent(row)), form.Text(Control::Dia(row)));
+    while (!rows.empty() && rows.back() == std::pair<std::string, std::string>())
+        rows.pop_back();
+    return rows;
+}
+
+struct PasteCase {
+    const char* Name;
+    ControlId Field;
+    std::string Clipboard;
+    Rows Expected;
+};
+
+TEST(Form1TablePaste, FillsTheRowsFromTheField) {
+    const Rows eight = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
+                        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
+    const std::vector<PasteCase> cases{
+        {"TabSeparatedWithHeader", Control::Percent(0),
+         "% Finer\tGrain Dia. (mm)\r\n0\t0.04\r\n4\t0.075\r\n12\t0.15\r\n20\t0.21\r\n"
+         "45\t0.425\r\n70\t0.85\r\n92\t2\r\n100\t6.3\r\n",
+         eight},
+        {"DescendingReversedColumnsFromALabSheet", Control::Dia(0),
+         "Sieve (mm)\t% Passing\n6.3\t100\n2\t92\n0.85\t70\n0.425\t45\n0.21\t20\n0.15\t12\n"
+         "0.075\t4\n0.04\t0\n",
+         eight},
+        {"HeaderPicksTwoOfFourColumns",
+         Control::Percent(0),
+         "Sieve No.;Size;% Retained;Percent\n#4;4.75;0;100\n#200;0.075;12.5;0\n",
+         {{"0", "0.075"}, {"100", "4.75"}}},
+        {"CommasWithoutHeaderFromRowThree",
+         Control::Percent(2),
+         "0, 0.1\n50, 0.2\n100, 0.4",
+         {{"", ""}, {"", ""}, {"0", "0.1"}, {"50", "0.2"}, {"100", "0.4"}}},
+        {"BlanksAndAnEmptyCell",
+         Control::Percent(0),
+         "0   0.1\n\t0.15\n100  0.3\n",
+         {{"0", "0.1"}, {"", "0.15"}, {"100", "0.3"}}},
+        {"OneColumnWithHeadingDescending",
+         Control::Percent(1),
+         "% Passing\n100\n40\n0\n",
+         {{"", ""}, {"0", ""}, {"40", ""}, {"100", ""}}},
+        {"BlankSeparatedHeader",
+         Control::Percent(0),
+         "Grain Dia. (mm)   % Finer\n0.1   0\n0.2   100\n",
+         {{"0", "0.1"}, {"100", "0.2"}}},
+        {"OneColumnIntoDia",
+         Control::Dia(0),
+         "0.1\n0.2\n0.3\n",
+         {{"", "0.1"}, {"", "0.2"}, {"", "0.3"}}},
+        {"ExactlyToTheLastRow",
+         Control::Percent(19),
+         "90\t5\n100\t6\n",
+         {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},    {"", ""},
+          {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},    {"", ""},
+          {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"90", "5"}, {"100", "6"}}},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LoadedForm f;
+        EXPECT_TRUE(f.Form.PasteTable(c.Field, c.Clipboard));
+        EXPECT_TRUE(f.System.Boxes.empty());
+        EXPECT_EQ(TableRows(f.Form), c.Expected);
+    }
+}
+
+TEST(Form1TablePaste, PastedTableRunsAsTyped) {
+    LoadedForm f;
+    f.Form.PasteTable(Control::Percent(0), "100,6.3\n92,2\n70,0.85\n45,0.425\n20,0.21\n"
+                                           "12,0.15\n4,0.075\n0,0.04\n");
+    f.Calculate();
+    EXPECT_TRUE(f.Form.MenuPrintEnabled());
+    EXPECT_EQ(f.Form.Text(Control::HydConduct(1)), "1.59E-02");
+}
+
+TEST(Form1TablePaste, RefusedTablesChangeNothing) {
+    std::string tooMany = "% Finer\tSize\n";
+    for (int i = 0; i < 20; ++i)
+        tooMany += std::to_string(i * 5) + "\t" + std::to_string(i + 1) + "\n";
+    const std::vector<PasteCase> cases{
+        {"TooManyLines", Control::Percent(2), tooMany, {}},
+        {"BadCell", Control::Dia(0), "0\t0.1\n10\t0,2\n100\t0.3\n", {}},
+        {"HeaderNamingNothing", Control::Percent(0), "a\tb\n0\t0.1\n100\t0.2\n", {}},
+        {"ThreeCellsNoHeader", Control::Percent(0), "0 0.1 5\n100 0.2 6\n", {}},
+    };
+    const std::vector<std::string> messages{
+        "\r\n\r\nThe pasted table does not fit: line 21 would go past row 21, the last row.",
+        "\r\n\r\nLine 2 of the pasted table holds \"0,2\", which is not a number.",
+        "\r\n\r\nLine 1 of the pasted table holds \"a\", which is not a number.",
+        "\r\n\r\nLine 1 of the pasted table has more than two cells and no header line names "
+        "its columns.",
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const PasteCase& c = cases[i];
+        SCOPED_TRACE(c.Name);
+        LoadedForm f;
+        f.Form.TextChanged(Control::Percent(5), "keep");
+        EXPECT_TRUE(f.Form.PasteTable(c.Field, c.Clipboard));
+        ASSERT_EQ(f.System.Boxes.size(), 1u);
+        EXPECT_EQ(f.System.Boxes[0].Text, messages[i]);
+        EXPECT_EQ(f.System.Boxes[0].Title, "ERROR");
+        Rows unchanged(5, {"", ""});
+        unchanged.emplace_back("keep", "");
+        EXPECT_EQ(TableRows(f.Form), unchanged);
+    }
+}
+
+TEST(Form1TablePaste, SingleLineIsAnOrdinaryPaste) {
+    LoadedForm f;
+    for (const char* text : {"12.5", "0\t0.04", "0,0.04\n", "0 0.04\r\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(f.Form.PasteTable(Control::Percent(0), text));
+    }
+    EXPECT_FALSE(f.Form.PasteTable(Control::Company, "a\nb"));
+    EXPECT_FALSE(f.Form.PasteTable(Control::Porosity, "0.3\n0.4"));
+    EXPECT_EQ(TableRows(f.Form), Rows());
+    EXPECT_TRUE(f.System.Boxes.empty());
+}
+
+} // namespace
+} // namespace Kolvaro

@@ -1,0 +1,180 @@
+// The sample-file commands: Open Sample, Save Sample, Save Sample As, Save Report as PDF, the
+// save-changes question, the window title and the pasted lab table.
+
+#include "ui/form/Form1.h"
+
+#include "calc/ErrorBox.h"
+#include "report/PrintReport.h"
+#include "samplefile/SampleFields.h"
+#include "ui/form/Form1View.h"
+#include "ui/form/LabTable.h"
+#include "ui/form/MessageBoxCodes.h"
+#include "ui/form/SampleFiles.h"
+
+namespace Kolvaro {
+namespace {
+
+constexpr const char* SaveChangesTitle = "SAVE CHANGES?";
+
+// Company .. CompactionUma are the sample file's fields in the order of its captions.
+constexpr ControlId FieldControl(std::size_t index) {
+    return Control::Company + static_cast<ControlId>(index);
+}
+
+} // namespace
+
+FormTexts Form1::Texts() const {
+    FormTexts texts;
+    for (ControlId id = Control::Company; id <= Control::LastField; ++id)
+        texts[static_cast<std::size_t>(id)] = Text(id);
+    return texts;
+}
+
+SampleRows Form1::FormSample() const {
+    SampleRows sample;
+    sample.Input = MakeCalcInput();
+    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
+        SampleFieldText(sample, index) = Text(FieldControl(index));
+    return sample;
+}
+
+void Form1::DocumentChanged() {
+    if (Filling)
+        return;
+    const bool modified = Modified();
+    if (modified == ShownModified)
+        return;
+    ShownModified = modified;
+    if (View != nullptr)
+        View->TitleChanged();
+}
+
+bool Form1::AskToSaveChanges() {
+    if (!Modified())
+        return true;
+    const int answer = ShowMessageBox(Document.SaveChangesQuestion(), SaveChangesTitle,
+                                      MessageBoxCode::YesNoCancel + MessageBoxCode::Question);
+    if (answer == MessageBoxCode::AnswerYes)
+        return SaveTo(Document.FilePath());
+    return answer == MessageBoxCode::AnswerNo;
+}
+
+void Form1::OpenSample() {
+    if (Files == nullptr || !AskToSaveChanges())
+        return;
+    const std::string path = Files->ChooseSampleToOpen();
+    if (!path.empty())
+        OpenPath(path);
+}
+
+bool Form1::OpenSampleFile(const std::string& path) {
+    return Files != nullptr && AskToSaveChanges() && OpenPath(path);
+}
+
+bool Form1::OpenPath(const std::string& path) {
+    const SampleText text = Files->ReadFile(path);
+    const SampleRows sample = text.Error.empty() ? ParseSampleText(text.Text) : SampleRows{};
+    const std::string& problem = text.Error.empty() ? sample.Error : text.Error;
+    if (!problem.empty()) {
+        ShowErrorBox(Calc, *this,
+                     "The file " + path + " cannot be read as a sample:\r\n" + problem);
+        return false;
+    }
+    Filling = true;
+    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
+        SetText(FieldControl(index), SampleFieldText(sample, index));
+    for (int row = 0; row < MaxSieveRows; ++row) {
+        SetText(Control::Percent(row), sample.Input.Percent[static_cast<std::size_t>(row)]);
+        SetText(Control::Dia(row), sample.Input.Dia[static_cast<std::size_t>(row)]);
+    }
+    Filling = false;
+    InvalidateResults(); // also when the file held what the form did
+    Document.Attach(path, Texts());
+    ShownModified = false;
+    if (View != nullptr)
+        View->TitleChanged();
+    GiveFocus(Control::Percent(0));
+    return true;
+}
+
+bool Form1::SaveSample() {
+    if (!Document.HasFile())
+        return SaveSampleAs();
+    return SaveTo(Document.FilePath());
+}
+
+bool Form1::SaveSampleAs() {
+    if (Files == nullptr)
+        return false;
+    const std::string path = Files->ChooseSampleToSave(Document.FilePath());
+    return !path.empty() && SaveTo(path);
+}
+
+bool Form1::SaveTo(const std::string& path) {
+    if (Files == nullptr)
+        return false;
+    const std::string text = FormatSampleText(FormSample());
+    std::string problem;
+    if (text.size() > MaxSampleFileBytes)
+        problem = "the sample is larger than 1 MiB";
+    else
+        problem = Files->WriteFile(path, text);
+    if (!problem.empty()) {
+        ShowErrorBox(Calc, *this,
+                     "The sample could not be written to the file " + path + ": " + problem + ".");
+        return false;
+    }
+    Document.Attach(path, Texts());
+    ShownModified = false;
+    if (View != nullptr)
+        View->TitleChanged();
+    return true;
+}
+
+void Form1::SaveReportPdf() {
+    if (!PrintEnabled || Files == nullptr)
+        return;
+    if (!AnyPrintChecked(MakeReportInput())) {
+        ShowNoMethodsError(Calc, *this);
+        return;
+    }
+    const std::string path = Files->ChooseReportPdf(Document.FilePath());
+    if (!path.empty() && ReportPdfCommand)
+        ReportPdfCommand(path);
+}
+
+bool Form1::PasteTable(ControlId field, const std::string& text) {
+    const bool percentField = field >= Control::Percent(0) && field <= Control::LastField &&
+                              (field - Control::Percent(0)) % 2 == 0;
+    const bool diaField = field >= Control::Dia(0) && field <= Control::LastField && !percentField;
+    if (!percentField && !diaField)
+        return false;
+    const std::optional<LabTable> table = ParseLabTable(text);
+    if (!table)
+        return false;
+    const int firstRow = (field - Control::Percent(0)) / 2;
+    std::string problem = table->Error;
+    const int room = MaxSieveRows - firstRow;
+    if (problem.empty() && static_cast<int>(table->Rows.size()) > room) {
+        const LabTableRow& over = table->Rows[static_cast<std::size_t>(room)];
+        problem = "The pasted table does not fit: line " + std::to_string(over.Line) +
+                  " would go past row 21, the last row.";
+    }
+    if (!problem.empty()) {
+        ShowErrorBox(Calc, *this, problem);
+        return true;
+    }
+    for (std::size_t i = 0; i < table->Rows.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        const LabTableRow& entry = table->Rows[i];
+        if (table->SingleColumn) {
+            SetText(percentField ? Control::Percent(row) : Control::Dia(row), entry.Percent);
+            continue;
+        }
+        SetText(Control::Percent(row), entry.Percent);
+        SetText(Control::Dia(row), entry.Dia);
+    }
+    return true;
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,31 @@
+#include "ui/form/SampleDocument.h"
+
+#include "ui/form/Form1Layout.h"
+
+namespace Kolvaro {
+
+std::string SampleDocument::FileName() const {
+    const std::size_t slash = Path.find_last_of('/');
+    return slash == std::string::npos ? Path : Path.substr(slash + 1);
+}
+
+void SampleDocument::Attach(const std::string& path, const FormTexts& texts) {
+    Path = path;
+    Saved = texts;
+}
+
+bool SampleDocument::Modified(const FormTexts& texts) const {
+    return HasFile() && texts != Saved;
+}
+
+std::string SampleDocument::WindowTitle(bool modified) const {
+    if (!HasFile())
+        return Layout::WindowCaption;
+    return FileName() + (modified ? "*" : "") + " - " + Layout::WindowCaption;
+}
+
+std::string SampleDocument::SaveChangesQuestion() const {
+    return "\r\n\r\nSave the changes to " + FileName() + "?";
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,38 @@
+#pragma once
+// The sample file that the main window's form belongs to, if any: its path, the texts it
+// holds, the window title and the question before the form's changes are dropped.
+
+#include <array>
+#include <string>
+
+#include "ui/form/Form1Controls.h"
+
+namespace Kolvaro {
+
+// The texts of the form's fields, Company to Dia(20), by ControlId.
+using FormTexts = std::array<std::string, Control::LastField + 1>;
+
+class SampleDocument {
+public:
+    bool HasFile() const { return !Path.empty(); }
+    const std::string& FilePath() const { return Path; }
+    // The last part of the path, as the title and the question name the file.
+    std::string FileName() const;
+
+    // The form now holds what the file at path holds.
+    void Attach(const std::string& path, const FormTexts& texts);
+    // True when a file is involved and the form differs from it.
+    bool Modified(const FormTexts& texts) const;
+
+    // "name - caption" once a file is opened or saved, "name* - caption" while the form
+    // differs from it; the caption alone without a file.
+    std::string WindowTitle(bool modified) const;
+    // The text of the save-changes question.
+    std::string SaveChangesQuestion() const;
+
+private:
+    std::string Path;
+    FormTexts Saved;
+};
+
+} // namespace Kolvaro
