@@ -5,15 +5,9 @@
 #include <span>
 
 #include "ui/form/Form1Controls.h"
+#include "ui/twips/Twips.h"
 
 namespace Kolvaro {
-
-struct TwipsRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
 
 enum class Alignment { Left, Right, Centre };
 
