@@ -7,38 +7,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <utility>
 
-#include "calc/CalcInput.h"
-#include "calc/Calculation.h"
 #include "calc/SilentCalcWindow.h"
 #include "report/qt/PdfReport.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro {
 namespace {
 
 void WriteTenPagePdf(benchmark::State& benchState) {
-    const std::pair<const char*, const char*> rows[] = {
-        {"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
-    CalcInput calcInput;
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        calcInput.Percent[i] = rows[i].first;
-        calcInput.Dia[i] = rows[i].second;
-    }
+    CalcInput calcInput = Testing::EightRowInput();
     calcInput.Porosity = ".35";
     calcInput.CompactionHazen = "100";
     calcInput.CompactionUma = "600";
-    CalcState state;
-    SetMethodNames(state);
-    RunCalculation(state, calcInput);
+    CalcState state = Testing::Calculated(calcInput);
 
-    ReportInput input;
-    input.Company = "Acme Drilling Ltd";
-    input.Address = "12 Well Road, Springfield";
-    input.SampleID = "BH-3 S2";
-    input.SampleInterval = "4.5 - 5.0 m";
-    input.SampleDate = "2024-05-17";
+    ReportInput input = Testing::FormTexts();
     input.Porosity = calcInput.Porosity;
     input.CompactionHazen = calcInput.CompactionHazen;
     input.CompactionUma = calcInput.CompactionUma;

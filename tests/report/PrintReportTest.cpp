@@ -7,9 +7,9 @@
 
 #include "calc/NumberText.h"
 #include "report/PrintReport.h"
-#include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingSurface.h"
-#include "tests/report/RecordingWindow.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {

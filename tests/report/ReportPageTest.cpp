@@ -6,8 +6,8 @@
 
 #include "calc/NumberText.h"
 #include "report/ReportPage.h"
-#include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingSurface.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {

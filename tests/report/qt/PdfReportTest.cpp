@@ -10,9 +10,9 @@
 #include "calc/NumberText.h"
 #include "report/qt/PainterSurface.h"
 #include "report/qt/PdfReport.h"
-#include "tests/report/EightRowSample.h"
-#include "tests/report/RecordingWindow.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {
