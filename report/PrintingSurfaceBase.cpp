@@ -10,10 +10,6 @@ constexpr int ZoneColumns = 14; // a print zone is 14 average character widths
 constexpr double ZoneSnap = 1e-9;
 } // namespace
 
-void PrintingSurfaceBase::SetScaleMode(int) {
-    // Inches are the surface's only unit; the setting is kept for the report's own record.
-}
-
 bool PrintingSurfaceBase::ReadyForOutput() {
     if (failed_)
         return false;

@@ -10,7 +10,6 @@ namespace Kolvaro {
 
 class PrintingSurfaceBase : public PrintingSurface {
 public:
-    void SetScaleMode(int mode) override;
     void SetFontName(const std::string& name) override { font_.Name = name; }
     void SetFontSize(double points) override { font_.Size = points; }
     void SetFontBold(bool on) override { font_.Bold = on; }

@@ -55,7 +55,6 @@ TEST(PrintingSurfaceBase, PrintZonesCountFromTheLeftEdge) {
 
 TEST(PrintingSurfaceBase, SettingPropertiesAloneBeginsNoDocument) {
     RecordingSurface surface;
-    surface.SetScaleMode(ScaleModeInches);
     surface.SetFontName("Courier New");
     surface.SetFontSize(12);
     surface.SetCurrentX(3);
