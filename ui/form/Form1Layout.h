@@ -20,15 +20,15 @@ struct LabelLayout {
     ControlId Id;
     const char* Caption; // empty for the value labels, whose captions the program writes
     TwipsRect Bounds;
-    Alignment Align;
-    bool WordWrap;
-    bool Bold; // "MS Sans Serif" 8.25 bold; otherwise the window's default font
+    Alignment Align = Alignment::Left;
+    bool WordWrap = false;
+    bool Bold = false; // "MS Sans Serif" 8.25 bold; otherwise the window's default font
 };
 
 struct CheckBoxLayout {
     ControlId Id;
     TwipsRect Bounds;
-    bool CheckedAtStart;
+    bool CheckedAtStart = false;
 };
 
 struct LineLayout {
