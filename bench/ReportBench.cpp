@@ -1,7 +1,10 @@
 // Writing the ten-page report (every method, eight sieve rows, porosity and both compaction
-// factors) to a PDF file at the report's resolution.
+// factors) to a PDF file at the report's resolution, and the logo's share of it.
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPicture>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +13,7 @@
 
 #include "calc/SilentCalcWindow.h"
 #include "report/qt/PdfReport.h"
+#include "resources/pictures/Pictures.h"
 #include "tests/support/ReportSample.h"
 
 namespace Kolvaro {
@@ -38,6 +42,20 @@ void WriteTenPagePdf(benchmark::State& benchState) {
     }
 }
 BENCHMARK(WriteTenPagePdf)->Unit(benchmark::kMillisecond);
+
+// The logo as the ten pages draw it, into its box, recorded rather than rendered.
+void DrawLogoOnTenPages(benchmark::State& benchState) {
+    const Picture& logo = Logo::Image1();
+    for (auto _ : benchState) {
+        QPicture recording;
+        QPainter painter(&recording);
+        for (int page = 0; page < 10; ++page)
+            logo.Draw(painter, QRectF(720.0, 14112.0, 4291.2, 792.0)); // twips at 1440 dpi
+        painter.end();
+        benchmark::DoNotOptimize(recording.size());
+    }
+}
+BENCHMARK(DrawLogoOnTenPages)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Kolvaro
