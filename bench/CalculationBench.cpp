@@ -5,21 +5,11 @@
 
 #include "calc/CalculationRun.h"
 #include "calc/MethodSteps.h"
+#include "tests/support/EightRowSample.h"
 
 namespace {
 
 using namespace Kolvaro;
-
-CalcInput EightRowSample() {
-    const char* const percent[] = {"0", "4", "12", "20", "45", "70", "92", "100"};
-    const char* const dia[] = {"0.04", "0.075", "0.15", "0.21", "0.425", "0.85", "2", "6.3"};
-    CalcInput input;
-    for (int i = 0; i < 8; ++i) {
-        input.Percent[static_cast<std::size_t>(i)] = percent[i];
-        input.Dia[static_cast<std::size_t>(i)] = dia[i];
-    }
-    return input;
-}
 
 CalcInput TwentyOneRowCurve() {
     CalcInput input;
@@ -44,7 +34,7 @@ void Run(benchmark::State& bench, const CalcInput& input) {
 }
 
 void BM_RunCalculationEightRows(benchmark::State& bench) {
-    Run(bench, EightRowSample());
+    Run(bench, Testing::EightRowInput());
 }
 void BM_RunCalculationTwentyOneRows(benchmark::State& bench) {
     Run(bench, TwentyOneRowCurve());

@@ -12,11 +12,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/EightRowSample.h"
+
 extern char** environ;
 
 namespace {
 
 constexpr int SampleCount = 10000;
+
+// The eight-row sample as a comma-separated file, up to the last diameter, which each file
+// varies.
+std::string EightRowWithoutLastDiameter() {
+    std::string text = Kolvaro::Testing::EightRowFileText(',');
+    text.erase(text.rfind(',') + 1);
+    return text;
+}
 
 // 10,000 valid samples of 8 to 11 rows, each a little different, in a fresh temporary folder.
 class SampleFolder {
@@ -28,7 +38,7 @@ public:
         }
         Folder = pattern;
         const std::vector<std::string> shapes{
-            "0,0.04\n4,0.075\n12,0.15\n20,0.21\n45,0.425\n70,0.85\n92,2\n100,",
+            EightRowWithoutLastDiameter(),
             "0 0.002\n3 0.005\n8 0.01\n15 0.02\n24 0.045\n30 0.075\n48 0.106\n72 0.15\n88 0.25\n"
             "97 0.425\n100 ",
             "% Finer;Grain Dia. (mm)\n0;0.15\n2;0.3\n6;0.6\n12;1.18\n20;2.36\n30;4.75\n42;9.5\n"

@@ -1,45 +1,35 @@
 // Writing the ten-page report (every method, eight sieve rows, porosity and both compaction
-// factors) to a PDF file at the report's resolution.
+// factors) to a PDF file at the report's resolution, and the logo's share of it.
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPicture>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <utility>
 
 #include "calc/CalcInput.h"
 #include "calc/CalculationRun.h"
 #include "calc/MethodSteps.h"
 #include "calc/SilentCalcWindow.h"
 #include "report/qt/PdfReport.h"
+#include "resources/pictures/Pictures.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro {
 namespace {
 
 void WriteTenPagePdf(benchmark::State& benchState) {
-    const std::pair<const char*, const char*> rows[] = {
-        {"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
-    CalcInput calcInput;
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        calcInput.Percent[i] = rows[i].first;
-        calcInput.Dia[i] = rows[i].second;
-    }
+    CalcInput calcInput = Testing::EightRowInput();
     calcInput.Porosity = ".35";
     calcInput.CompactionHazen = "100";
     calcInput.CompactionUma = "600";
-    CalcState state;
-    SetMethodNames(state);
-    RunCalculation(state, calcInput);
+    CalcState state = Testing::Calculated(calcInput);
 
-    ReportInput input;
-    input.Company = "Acme Drilling Ltd";
-    input.Address = "12 Well Road, Springfield";
-    input.SampleID = "BH-3 S2";
-    input.SampleInterval = "4.5 - 5.0 m";
-    input.SampleDate = "2024-05-17";
+    ReportInput input = Testing::FormTexts();
     input.Porosity = calcInput.Porosity;
     input.CompactionHazen = calcInput.CompactionHazen;
     input.CompactionUma = calcInput.CompactionUma;
@@ -55,6 +45,20 @@ void WriteTenPagePdf(benchmark::State& benchState) {
     }
 }
 BENCHMARK(WriteTenPagePdf)->Unit(benchmark::kMillisecond);
+
+// The logo as the ten pages draw it, into its box, recorded rather than rendered.
+void DrawLogoOnTenPages(benchmark::State& benchState) {
+    const Picture& logo = Logo::Image1();
+    for (auto _ : benchState) {
+        QPicture recording;
+        QPainter painter(&recording);
+        for (int page = 0; page < 10; ++page)
+            logo.Draw(painter, QRectF(720.0, 14112.0, 4291.2, 792.0)); // twips at 1440 dpi
+        painter.end();
+        benchmark::DoNotOptimize(recording.size());
+    }
+}
+BENCHMARK(DrawLogoOnTenPages)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Kolvaro

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/NumberText.h"
+#include "calc/UmaFactor.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {
@@ -92,7 +93,7 @@ private:
         for (int number = 1; number <= MethodCount; ++number) {
             const MethodRecord& method = state.Methods.Method(number);
             // Uma's K is shown only with its compaction factor, as on the panel.
-            const bool hidden = number == Uma && outcome.Input.CompactionUma.empty();
+            const bool hidden = UmaFactorMissing(number, !outcome.Input.CompactionUma.empty());
             const std::string k = hidden ? "N/A" : FormatScientific(method.K);
             Out << PadRight(std::to_string(number), 4) << PadRight(method.Name, 11)
                 << PadRight(k, 12) << PadRight(FormatDecimals(method.De, 4), 10)

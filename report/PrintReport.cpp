@@ -81,7 +81,6 @@ bool PrintReport(PrintingSurface& surface, CalcState& state, const ReportInput& 
         ShowNoMethodsError(state, window);
         return false;
     }
-    surface.SetScaleMode(ScaleModeInches);
     surface.SetFontName("Times New Roman");
     surface.SetFontSize(12);
     surface.Print("", PrintEnd::NewLine);

@@ -23,14 +23,9 @@ enum class PrintEnd {
     NextZone,   // CurrentX moves to the next print zone (every 14 average character widths)
 };
 
-inline constexpr int ScaleModeInches = 5;
-
 class PrintingSurface {
 public:
     virtual ~PrintingSurface() = default;
-
-    // Only ScaleModeInches is supported; every position is in inches.
-    virtual void SetScaleMode(int mode) = 0;
 
     // Changing the name keeps the current size and styles.
     virtual void SetFontName(const std::string& name) = 0;

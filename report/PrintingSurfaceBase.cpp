@@ -10,25 +10,21 @@ constexpr int ZoneColumns = 14; // a print zone is 14 average character widths
 constexpr double ZoneSnap = 1e-9;
 } // namespace
 
-void PrintingSurfaceBase::SetScaleMode(int) {
-    // Inches are the surface's only unit; the setting is kept for the report's own record.
-}
-
 bool PrintingSurfaceBase::ReadyForOutput() {
-    if (failed_)
+    if (BeginFailed)
         return false;
-    if (!documentOpen_) {
+    if (!DocumentOpen) {
         if (!BeginDocument()) {
-            failed_ = true;
+            BeginFailed = true;
             return false;
         }
-        documentOpen_ = true;
-        pageBreakPending_ = false;
-        pageCount_ = 1;
-    } else if (pageBreakPending_) {
+        DocumentOpen = true;
+        PageBreakPending = false;
+        PagesBegun = 1;
+    } else if (PageBreakPending) {
         BeginNextPage();
-        pageBreakPending_ = false;
-        ++pageCount_;
+        PageBreakPending = false;
+        ++PagesBegun;
     }
     return true;
 }
@@ -36,26 +32,26 @@ bool PrintingSurfaceBase::ReadyForOutput() {
 void PrintingSurfaceBase::Print(const std::string& text, PrintEnd end) {
     const bool ready = ReadyForOutput();
     if (ready && !text.empty())
-        DrawText(font_, x_, y_, text);
+        DrawText(CurrentFont, PositionX, PositionY, text);
     switch (end) {
     case PrintEnd::NewLine:
-        x_ = 0.0;
-        y_ += LineHeight(font_);
+        PositionX = 0.0;
+        PositionY += LineHeight(CurrentFont);
         break;
     case PrintEnd::StayOnLine:
-        x_ += MeasureText(font_, text);
+        PositionX += MeasureText(CurrentFont, text);
         break;
     case PrintEnd::NextZone: {
-        const double zone = ZoneColumns * AverageCharWidth(font_);
-        const double textEnd = x_ + MeasureText(font_, text);
-        x_ = zone > 0.0 ? (std::floor(textEnd / zone + ZoneSnap) + 1.0) * zone : textEnd;
+        const double zone = ZoneColumns * AverageCharWidth(CurrentFont);
+        const double textEnd = PositionX + MeasureText(CurrentFont, text);
+        PositionX = zone > 0.0 ? (std::floor(textEnd / zone + ZoneSnap) + 1.0) * zone : textEnd;
         break;
     }
     }
 }
 
 double PrintingSurfaceBase::TextWidth(const std::string& text) const {
-    return MeasureText(font_, text);
+    return MeasureText(CurrentFont, text);
 }
 
 void PrintingSurfaceBase::PaintPicture(PictureId picture, double x, double y) {
@@ -70,19 +66,19 @@ void PrintingSurfaceBase::PaintPicture(PictureId picture, double x, double y, do
 }
 
 void PrintingSurfaceBase::NewPage() {
-    if (documentOpen_)
-        pageBreakPending_ = true;
-    x_ = 0.0;
-    y_ = 0.0;
+    if (DocumentOpen)
+        PageBreakPending = true;
+    PositionX = 0.0;
+    PositionY = 0.0;
 }
 
 void PrintingSurfaceBase::EndDoc() {
-    if (documentOpen_)
+    if (DocumentOpen)
         EndDocument();
-    documentOpen_ = false;
-    pageBreakPending_ = false;
-    x_ = 0.0;
-    y_ = 0.0;
+    DocumentOpen = false;
+    PageBreakPending = false;
+    PositionX = 0.0;
+    PositionY = 0.0;
 }
 
 } // namespace Kolvaro

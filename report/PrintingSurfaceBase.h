@@ -10,17 +10,16 @@ namespace Kolvaro {
 
 class PrintingSurfaceBase : public PrintingSurface {
 public:
-    void SetScaleMode(int mode) override;
-    void SetFontName(const std::string& name) override { font_.Name = name; }
-    void SetFontSize(double points) override { font_.Size = points; }
-    void SetFontBold(bool on) override { font_.Bold = on; }
-    void SetFontItalic(bool on) override { font_.Italic = on; }
-    void SetFontUnderline(bool on) override { font_.Underline = on; }
+    void SetFontName(const std::string& name) override { CurrentFont.Name = name; }
+    void SetFontSize(double points) override { CurrentFont.Size = points; }
+    void SetFontBold(bool on) override { CurrentFont.Bold = on; }
+    void SetFontItalic(bool on) override { CurrentFont.Italic = on; }
+    void SetFontUnderline(bool on) override { CurrentFont.Underline = on; }
 
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
-    void SetCurrentX(double inches) override { x_ = inches; }
-    void SetCurrentY(double inches) override { y_ = inches; }
+    double CurrentX() const override { return PositionX; }
+    double CurrentY() const override { return PositionY; }
+    void SetCurrentX(double inches) override { PositionX = inches; }
+    void SetCurrentY(double inches) override { PositionY = inches; }
 
     void Print(const std::string& text, PrintEnd end) override;
     double TextWidth(const std::string& text) const override;
@@ -29,11 +28,11 @@ public:
     void NewPage() override;
     void EndDoc() override;
 
-    const SurfaceFont& Font() const { return font_; }
+    const SurfaceFont& Font() const { return CurrentFont; }
     // True once the device could not begin the document; nothing is drawn after that.
-    bool Failed() const { return failed_; }
+    bool Failed() const { return BeginFailed; }
     // Pages begun so far in the current or last document.
-    int PageCount() const { return pageCount_; }
+    int PageCount() const { return PagesBegun; }
 
 protected:
     // Device operations, in inches. BeginDocument starts the first page.
@@ -54,13 +53,13 @@ private:
     // drawn.
     bool ReadyForOutput();
 
-    SurfaceFont font_;
-    double x_ = 0.0; // inches
-    double y_ = 0.0; // inches
-    bool documentOpen_ = false;
-    bool pageBreakPending_ = false;
-    bool failed_ = false;
-    int pageCount_ = 0;
+    SurfaceFont CurrentFont;
+    double PositionX = 0.0; // inches
+    double PositionY = 0.0; // inches
+    bool DocumentOpen = false;
+    bool PageBreakPending = false;
+    bool BeginFailed = false;
+    int PagesBegun = 0;
 };
 
 } // namespace Kolvaro

@@ -117,7 +117,6 @@ std::string DiameterAlignmentText(double diameter, char separator) {
 
 void PrintSamplePage(PrintingSurface& surface, CalcState& state, const ReportInput& input,
                      const ReportLocale& locale) {
-    surface.SetScaleMode(ScaleModeInches);
     surface.SetFontName("Courier New");
     surface.SetFontSize(12);
     surface.Print("", PrintEnd::NewLine);

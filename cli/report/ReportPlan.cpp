@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "calc/UmaFactor.h"
 #include "report/PrintReport.h"
 
 namespace Kolvaro {
@@ -71,7 +72,7 @@ MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven) {
             continue;
         if (token == "all") {
             for (int i = 1; i <= MethodCount; ++i)
-                choice.PrintChk[static_cast<std::size_t>(i)] = i != Uma || umaFactorGiven;
+                choice.PrintChk[static_cast<std::size_t>(i)] = !UmaFactorMissing(i, umaFactorGiven);
             continue;
         }
         const std::optional<int> number = ReadMethodNumber(token);
@@ -79,7 +80,7 @@ MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven) {
             choice.Error = "--methods: \"" + token + "\" is not a method number 1..10 or all";
             return choice;
         }
-        if (*number == Uma && !umaFactorGiven) {
+        if (UmaFactorMissing(*number, umaFactorGiven)) {
             choice.Error = "--methods: Uma (9) can be printed only with --uma-factor";
             return choice;
         }

@@ -30,11 +30,11 @@ double WeightedAverageCharWidth(const QFontMetricsF& metrics) {
 } // namespace
 
 PainterSurface::PainterSurface(QPagedPaintDevice& device)
-    : device_(device), dpiX_(device.logicalDpiX()), dpiY_(device.logicalDpiY()) {}
+    : Device(device), DotsPerInchX(device.logicalDpiX()), DotsPerInchY(device.logicalDpiY()) {}
 
 PainterSurface::~PainterSurface() {
-    if (painter_.isActive())
-        painter_.end();
+    if (Painter.isActive())
+        Painter.end();
 }
 
 QFont PainterSurface::QtFont(const SurfaceFont& font) {
@@ -49,53 +49,53 @@ QFont PainterSurface::QtFont(const SurfaceFont& font) {
 }
 
 const QFont& PainterSurface::DeviceFont(const SurfaceFont& font) const {
-    if (!cachedFor_ || !(*cachedFor_ == font)) {
-        cachedFont_ = QFont(QtFont(font), &device_);
-        cachedMetrics_.emplace(cachedFont_, &device_);
-        cachedFor_ = font;
+    if (!CachedFor || !(*CachedFor == font)) {
+        CachedFont = QFont(QtFont(font), &Device);
+        CachedMetrics.emplace(CachedFont, &Device);
+        CachedFor = font;
     }
-    return cachedFont_;
+    return CachedFont;
 }
 
 const QFontMetricsF& PainterSurface::Metrics(const SurfaceFont& font) const {
     DeviceFont(font);
-    return *cachedMetrics_;
+    return *CachedMetrics;
 }
 
 bool PainterSurface::BeginDocument() {
-    if (!painter_.begin(&device_))
+    if (!Painter.begin(&Device))
         return false;
-    painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.setRenderHint(QPainter::TextAntialiasing);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
     return true;
 }
 
 void PainterSurface::BeginNextPage() {
-    device_.newPage();
+    Device.newPage();
 }
 
 void PainterSurface::EndDocument() {
-    painter_.end();
+    Painter.end();
 }
 
 double PainterSurface::MeasureText(const SurfaceFont& font, const std::string& text) const {
-    return Metrics(font).horizontalAdvance(QString::fromStdString(text)) / dpiX_;
+    return Metrics(font).horizontalAdvance(QString::fromStdString(text)) / DotsPerInchX;
 }
 
 double PainterSurface::LineHeight(const SurfaceFont& font) const {
-    return Metrics(font).lineSpacing() / dpiY_;
+    return Metrics(font).lineSpacing() / DotsPerInchY;
 }
 
 double PainterSurface::AverageCharWidth(const SurfaceFont& font) const {
-    return WeightedAverageCharWidth(Metrics(font)) / dpiX_;
+    return WeightedAverageCharWidth(Metrics(font)) / DotsPerInchX;
 }
 
 void PainterSurface::DrawText(const SurfaceFont& font, double x, double y,
                               const std::string& text) {
-    painter_.setFont(DeviceFont(font));
-    painter_.setPen(Qt::black);
-    const double baseline = y * dpiY_ + Metrics(font).ascent();
-    painter_.drawText(QPointF(x * dpiX_, baseline), QString::fromStdString(text));
+    Painter.setFont(DeviceFont(font));
+    Painter.setPen(Qt::black);
+    const double baseline = y * DotsPerInchY + Metrics(font).ascent();
+    Painter.drawText(QPointF(x * DotsPerInchX, baseline), QString::fromStdString(text));
 }
 
 void PainterSurface::DrawPicture(PictureId picture, double x, double y) {
@@ -105,9 +105,10 @@ void PainterSurface::DrawPicture(PictureId picture, double x, double y) {
 
 void PainterSurface::DrawPicture(PictureId picture, double x, double y, double width,
                                  double height) {
-    painter_.save();
-    PictureFor(picture).Draw(painter_, QRectF(x * dpiX_, y * dpiY_, width * dpiX_, height * dpiY_));
-    painter_.restore();
+    Painter.save();
+    PictureFor(picture).Draw(Painter, QRectF(x * DotsPerInchX, y * DotsPerInchY,
+                                             width * DotsPerInchX, height * DotsPerInchY));
+    Painter.restore();
 }
 
 } // namespace Kolvaro

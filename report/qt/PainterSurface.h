@@ -40,13 +40,13 @@ private:
     const QFontMetricsF& Metrics(const SurfaceFont& font) const;
     const QFont& DeviceFont(const SurfaceFont& font) const;
 
-    QPagedPaintDevice& device_;
-    QPainter painter_;
-    double dpiX_; // device pixels per inch
-    double dpiY_;
-    mutable std::optional<SurfaceFont> cachedFor_;
-    mutable QFont cachedFont_;
-    mutable std::optional<QFontMetricsF> cachedMetrics_;
+    QPagedPaintDevice& Device;
+    QPainter Painter;
+    double DotsPerInchX; // device pixels per inch
+    double DotsPerInchY;
+    mutable std::optional<SurfaceFont> CachedFor;
+    mutable QFont CachedFont;
+    mutable std::optional<QFontMetricsF> CachedMetrics;
 };
 
 } // namespace Kolvaro

@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QSvgRenderer>
 
 #include "resources/pictures/Pictures.h"
@@ -30,6 +32,16 @@ constexpr LogoLine Lines[] = {
     {u"Tel. (555) 010-0199 \u00B7 www.brevant.example", 11.0, 1140.0},
 };
 
+// The mark, parsed once for every page that prints it. The renderer belongs to the
+// application object and goes with it, so a later application object parses it again.
+QSvgRenderer& Mark() {
+    static QPointer<QSvgRenderer> mark;
+    if (mark == nullptr)
+        mark = new QSvgRenderer(QStringLiteral(":/pictures/logo/LogoMark.svg"),
+                                QCoreApplication::instance());
+    return *mark;
+}
+
 class LogoPicture final : public Picture {
 public:
     InchSize NaturalSize() const override {
@@ -44,10 +56,7 @@ public:
         painter.scale(target.width() / WidthTwips, target.height() / HeightTwips);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        // Read per drawing (a few per print job): a static QObject would outlive the
-        // application object.
-        QSvgRenderer mark(QStringLiteral(":/pictures/logo/LogoMark.svg"));
-        mark.render(&painter, MarkBox);
+        Mark().render(&painter, MarkBox);
         painter.setPen(QPen(Qt::black));
         for (const LogoLine& line : Lines) {
             painter.setFont(SheetFont(line.PointSize, false, true));

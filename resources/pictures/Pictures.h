@@ -3,6 +3,8 @@
 
 #include <QIcon>
 
+#include <string>
+
 #include "resources/typesetting/Picture.h"
 
 namespace Kolvaro {
@@ -10,6 +12,13 @@ namespace Kolvaro {
 namespace Formulas {
 inline constexpr int SheetCount = 11; // 1..10 by method number, 11 = Hazen with a compaction factor
 const Picture& Method(int index);     // index 1..11
+
+// Told once when sheet index's data file cannot be read whole, with the parser's message; the
+// sheet then draws what was read before the fault. By default BrokenSheetText goes to
+// standard error; the test programs install a handler that stops them at once.
+using BrokenSheetHandler = void (*)(int index, const std::string& error);
+void SetBrokenSheetHandler(BrokenSheetHandler handler); // nullptr: the default again
+std::string BrokenSheetText(int index, const std::string& error);
 } // namespace Formulas
 
 namespace Logo {

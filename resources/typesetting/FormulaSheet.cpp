@@ -13,15 +13,15 @@ constexpr double RuleWidthPoints = 0.5;
 }
 
 InchSize FormulaSheet::NaturalSize() const {
-    return {Layout_.WidthTwips / TwipsPerInch, Layout_.HeightTwips / TwipsPerInch};
+    return {LaidOut.WidthTwips / TwipsPerInch, LaidOut.HeightTwips / TwipsPerInch};
 }
 
 void FormulaSheet::Draw(QPainter& painter, const QRectF& target) const {
-    if (Layout_.WidthTwips <= 0.0 || Layout_.HeightTwips <= 0.0 || target.isEmpty())
+    if (LaidOut.WidthTwips <= 0.0 || LaidOut.HeightTwips <= 0.0 || target.isEmpty())
         return;
     painter.save();
     painter.translate(target.topLeft());
-    painter.scale(target.width() / Layout_.WidthTwips, target.height() / Layout_.HeightTwips);
+    painter.scale(target.width() / LaidOut.WidthTwips, target.height() / LaidOut.HeightTwips);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
@@ -31,9 +31,9 @@ void FormulaSheet::Draw(QPainter& painter, const QRectF& target) const {
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (const SheetRule& rule : Layout_.Rules)
+    for (const SheetRule& rule : LaidOut.Rules)
         painter.drawPolyline(rule.Points);
-    for (const SheetRun& run : Layout_.Runs) {
+    for (const SheetRun& run : LaidOut.Runs) {
         painter.setFont(SheetFont(run.PointSize, run.Italic));
         painter.drawText(run.Origin, run.Text);
     }

@@ -11,17 +11,17 @@ namespace Kolvaro {
 
 class FormulaSheet final : public Picture {
 public:
-    explicit FormulaSheet(SheetLayout layout) : Layout_(std::move(layout)) {}
+    explicit FormulaSheet(SheetLayout layout) : LaidOut(std::move(layout)) {}
 
     InchSize NaturalSize() const override;
     // Draws the runs as real text (it stays selectable in a PDF) and the rules as lines;
     // nothing is filled, so what lies beneath stays visible.
     void Draw(QPainter& painter, const QRectF& target) const override;
 
-    const SheetLayout& Layout() const { return Layout_; }
+    const SheetLayout& Layout() const { return LaidOut; }
 
 private:
-    SheetLayout Layout_;
+    SheetLayout LaidOut;
 };
 
 // The compiled-in data file of sheet index (1..11), read but not yet laid out.

@@ -3,9 +3,10 @@
 
 #include <QFont>
 
+#include "ui/twips/Twips.h"
+
 namespace Kolvaro {
 
-inline constexpr double TwipsPerInch = 1440.0;
 inline constexpr double TwipsPerPoint = 20.0;
 
 // Times New Roman at pointSize, sized in pixels of one twip each: the sheets are laid out and

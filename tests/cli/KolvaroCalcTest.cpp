@@ -17,6 +17,7 @@
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"
+#include "tests/support/EightRowSample.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace Kolvaro {
@@ -27,8 +28,7 @@ using CliTesting::ExamplePath;
 using CliTesting::RunKolvaroCalc;
 using CliTesting::ScratchFolder;
 
-const std::string EightRowText = "0 0.04\n4 0.075\n12 0.15\n20 0.21\n45 0.425\n70 0.85\n92 2\n"
-                                 "100 6.3\n";
+const std::string EightRowText = Testing::EightRowFileText(' ');
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

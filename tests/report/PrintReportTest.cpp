@@ -7,12 +7,15 @@
 
 #include "calc/NumberText.h"
 #include "report/PrintReport.h"
-#include "tests/report/EightRowSample.h"
+#include "report/ReportLayout.h"
 #include "tests/report/RecordingSurface.h"
-#include "tests/report/RecordingWindow.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {
+
+namespace L = ReportLayout;
 
 constexpr double Tolerance = 1e-9; // the fake's metrics are exact fractions
 constexpr double Line12 = 0.2;     // inches, a 12-pt line of the fake
@@ -78,16 +81,16 @@ TEST(PrintReport, OnePagePerTickedBoxInMethodOrder) {
             const int method = c.Sheets[page - 1];
             const RecordedItem* k = surface.FindText("K =", static_cast<int>(page));
             ASSERT_NE(k, nullptr);
-            EXPECT_NEAR(k->X, 2.7, Tolerance);
-            EXPECT_NEAR(k->Y, 3.2, Tolerance);
+            EXPECT_NEAR(k->X, L::KLabelX, Tolerance);
+            EXPECT_NEAR(k->Y, L::KLineTop, Tolerance);
             EXPECT_TRUE(k->Font.Italic);
             EXPECT_FALSE(k->Font.Bold);
             const RecordedItem* value =
                 surface.FindText(FormatScientific(state.Methods.Method(method).K) + " cm/sec",
                                  static_cast<int>(page));
             ASSERT_NE(value, nullptr);
-            EXPECT_NEAR(value->X, 3.0, Tolerance);
-            EXPECT_NEAR(value->Y, 3.2, Tolerance);
+            EXPECT_NEAR(value->X, L::KValueX, Tolerance);
+            EXPECT_NEAR(value->Y, L::KLineTop, Tolerance);
             EXPECT_TRUE(value->Font.Bold);
             EXPECT_FALSE(value->Font.Italic);
         }
@@ -113,14 +116,14 @@ TEST(PrintReport, FactorOrPorosityNote) {
         const char* Porosity;
         int Sheet;
         const char* FactorText; // nullptr: none
-        double FactorX, FactorY;
+        L::Position Factor;
         bool Note;
     } cases[] = {
-        {"HazenFactorWinsOverPorosity", Hazen, "100", "", "0.35", 11, "100", 5, 2.78, false},
-        {"HazenWithoutFactorShowsNote", Hazen, "", "600", "0.35", 1, nullptr, 0, 0, true},
-        {"UmaFactorWinsOverPorosity", Uma, "100", "600", "0.35", 9, "600", 4.8, 2.66, false},
-        {"OtherMethodWithPorosity", Kozeny, "100", "600", "0.35", 7, nullptr, 0, 0, true},
-        {"OtherMethodWithoutPorosity", Kozeny, "100", "600", "", 7, nullptr, 0, 0, false},
+        {"HazenFactorWinsOverPorosity", Hazen, "100", "", "0.35", 11, "100", L::HazenFactor, false},
+        {"HazenWithoutFactorShowsNote", Hazen, "", "600", "0.35", 1, nullptr, {}, true},
+        {"UmaFactorWinsOverPorosity", Uma, "100", "600", "0.35", 9, "600", L::UmaFactor, false},
+        {"OtherMethodWithPorosity", Kozeny, "100", "600", "0.35", 7, nullptr, {}, true},
+        {"OtherMethodWithoutPorosity", Kozeny, "100", "600", "", 7, nullptr, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -141,8 +144,8 @@ TEST(PrintReport, FactorOrPorosityNote) {
         const std::vector<RecordedItem> pictures = surface.Pictures();
         const RecordedItem& sheet =
             pictures.front().Picture.IsLogo() ? pictures.back() : pictures.front();
-        EXPECT_NEAR(sheet.X, 2.25, Tolerance);
-        EXPECT_NEAR(sheet.Y, 2.37, Tolerance);
+        EXPECT_NEAR(sheet.X, L::SheetOrigin.X, Tolerance);
+        EXPECT_NEAR(sheet.Y, L::SheetOrigin.Y, Tolerance);
         EXPECT_EQ(sheet.Height, 0.0) << "sheets are drawn at natural size";
 
         if (c.FactorText) {
@@ -153,8 +156,8 @@ TEST(PrintReport, FactorOrPorosityNote) {
                     last = &item;
             ASSERT_NE(last, nullptr);
             EXPECT_EQ(last->Text, c.FactorText);
-            EXPECT_NEAR(last->X, c.FactorX, Tolerance);
-            EXPECT_NEAR(last->Y, c.FactorY, Tolerance);
+            EXPECT_NEAR(last->X, c.Factor.X, Tolerance);
+            EXPECT_NEAR(last->Y, c.Factor.Y, Tolerance);
             EXPECT_FALSE(last->Font.Bold || last->Font.Italic || last->Font.Underline);
         }
 
@@ -162,16 +165,16 @@ TEST(PrintReport, FactorOrPorosityNote) {
         EXPECT_EQ(measured != nullptr, c.Note);
         if (!measured)
             continue;
-        EXPECT_NEAR(measured->X, 0.5, Tolerance);
+        EXPECT_NEAR(measured->X, L::LeftMargin, Tolerance);
         EXPECT_NEAR(measured->Y, state.SavedReportY, Tolerance);
         const RecordedItem* word = surface.FindText("POROSITY");
         const RecordedItem* value = surface.FindText(std::string(": ") + c.Porosity);
         ASSERT_NE(word, nullptr);
         ASSERT_NE(value, nullptr);
-        EXPECT_NEAR(word->X, 0.5, Tolerance);
+        EXPECT_NEAR(word->X, L::LeftMargin, Tolerance);
         EXPECT_NEAR(word->Y, state.SavedReportY + Line12, Tolerance);
         EXPECT_TRUE(word->Font.Underline);
-        EXPECT_NEAR(value->X, 0.5 + 8.0 / 12.0, Tolerance);
+        EXPECT_NEAR(value->X, L::LeftMargin + 8.0 / 12.0, Tolerance);
         EXPECT_NEAR(value->Y, word->Y, Tolerance);
         EXPECT_FALSE(value->Font.Underline);
     }

@@ -78,7 +78,6 @@ TEST(PrintingSurfaceBase, ItemEndingOnAZoneBoundaryMovesOnDespiteRounding) {
 
 TEST(PrintingSurfaceBase, SettingPropertiesAloneBeginsNoDocument) {
     RecordingSurface surface;
-    surface.SetScaleMode(ScaleModeInches);
     surface.SetFontName("Courier New");
     surface.SetFontSize(12);
     surface.SetCurrentX(3);

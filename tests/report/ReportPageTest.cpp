@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "calc/NumberText.h"
+#include "report/ReportLayout.h"
 #include "report/ReportPage.h"
-#include "tests/report/EightRowSample.h"
 #include "tests/report/RecordingSurface.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {
 
 constexpr double Tolerance = 1e-9; // the fake's metrics are exact fractions
-constexpr double Line12 = 0.2;     // inches, a 12-pt line of the fake
+namespace L = ReportLayout;
+
+constexpr double Line12 = 0.2; // inches, a 12-pt line of the fake
 constexpr double Line14 = 14.0 / 60.0;
 constexpr double Zone2 = 2 * 14.0 / 12.0; // second print-zone boundary at 12 pt
 
@@ -72,48 +75,49 @@ TEST(ReportPage, DrawingOrderAndPositions) {
     input.PrintLogo = false;
     PrintSamplePage(surface, state, input, Locale());
 
-    const double header = 0.5 + Line14; // the address line, below the 14-pt company line
-    const double rows = 2.4 + 3 * Line12;
+    const double header = L::HeaderTop + Line14; // the address line, below the 14-pt company line
+    const double rows = L::SieveTableTop + 3 * Line12;
     // Three sieve rows, two blanks, "SIZE", "DISTRIBUTION" and a blank line down to the heads.
     const double sizes = rows + 8 * Line12;
     const std::vector<Expected> expected = {
-        {"17/05/2024", 7.5 - Width12("17/05/2024"), 0.5, 12, false, false},
-        {"Acme Drilling Ltd", 0.5, 0.5, 14, true, false},
-        {"12 Well Road, Springfield", 0.5, header, 12, false, false},
-        {"Sample ID:  ", 0.5, header + 2 * Line12, 12, false, false},
+        {"17/05/2024", L::DateRightEdge - Width12("17/05/2024"), L::HeaderTop, 12, false, false},
+        {"Acme Drilling Ltd", L::LeftMargin, L::HeaderTop, 14, true, false},
+        {"12 Well Road, Springfield", L::LeftMargin, header, 12, false, false},
+        {"Sample ID:  ", L::LeftMargin, header + 2 * Line12, 12, false, false},
         {"BH-3 S2", Zone2, header + 2 * Line12, 12, false, false},
-        {"Sample Date:", 0.5, header + 3 * Line12, 12, false, false},
+        {"Sample Date:", L::LeftMargin, header + 3 * Line12, 12, false, false},
         {"2024-05-17", Zone2, header + 3 * Line12, 12, false, false},
-        {"Interval:   ", 0.5, header + 4 * Line12, 12, false, false},
+        {"Interval:   ", L::LeftMargin, header + 4 * Line12, 12, false, false},
         {"4.5 - 5.0 m", Zone2, header + 4 * Line12, 12, false, false},
-        {"HYDRAULIC CONDUCTIVITY CALCULATED FROM SIEVE ANALYSIS", 0.5, 2, 14, false, true},
-        {"SIEVE ANALYSIS", 0.5, 2.4, 12, false, true},
-        {"Percent", 0.6, 2.4 + 2 * Line12, 12, false, true},
-        {"Diameter", 1.35, 2.4 + 2 * Line12, 12, false, true},
-        // Percents end at 1.0 in; separators end one digit left of 1.65 in.
-        {"12.5", 1.0 - Width12("12.5"), rows, 12, false, false},
-        {"0.25", 1.65 - Width12("0.2"), rows, 12, false, false},
-        {"50", 1.0 - Width12("50"), rows + Line12, 12, false, false},
-        {"4.75", 1.65 - Width12("4.7"), rows + Line12, 12, false, false},
-        {"100", 1.0 - Width12("100"), rows + 2 * Line12, 12, false, false},
-        {"7", 1.65 - Width12("7.0"), rows + 2 * Line12, 12, false, false},
-        {"SIZE", 0.5, rows + 5 * Line12, 12, false, false},
-        {"DISTRIBUTION", 0.5, rows + 6 * Line12, 12, false, true},
-        {"Percent", 0.6, sizes, 12, false, true},
-        {"Size", 1.35, sizes, 12, false, true},
-        {"0", 1.0 - Width12("0"), sizes + Line12, 12, false, false},
-        {"+3\"", 1.4, sizes + Line12, 12, false, false},
-        {"13", 1.0 - Width12("13"), sizes + 2 * Line12, 12, false, false},
-        {"Gravel", 1.4, sizes + 2 * Line12, 12, false, false},
-        {"61", 1.0 - Width12("61"), sizes + 3 * Line12, 12, false, false},
-        {"Sand", 1.4, sizes + 3 * Line12, 12, false, false},
-        {"20", 1.0 - Width12("20"), sizes + 4 * Line12, 12, false, false},
-        {"Silt", 1.4, sizes + 4 * Line12, 12, false, false},
-        {"7", 1.0 - Width12("7"), sizes + 5 * Line12, 12, false, false},
-        {"Clay", 1.4, sizes + 5 * Line12, 12, false, false},
+        {"HYDRAULIC CONDUCTIVITY CALCULATED FROM SIEVE ANALYSIS", L::LeftMargin, L::TitleTop, 14,
+         false, true},
+        {"SIEVE ANALYSIS", L::LeftMargin, L::SieveTableTop, 12, false, true},
+        {"Percent", L::PercentHeadX, L::SieveTableTop + 2 * Line12, 12, false, true},
+        {"Diameter", L::SecondHeadX, L::SieveTableTop + 2 * Line12, 12, false, true},
+        // Percents end at their right edge; separators end one digit left of the anchor.
+        {"12.5", L::PercentRightEdge - Width12("12.5"), rows, 12, false, false},
+        {"0.25", L::DiameterAnchor - Width12("0.2"), rows, 12, false, false},
+        {"50", L::PercentRightEdge - Width12("50"), rows + Line12, 12, false, false},
+        {"4.75", L::DiameterAnchor - Width12("4.7"), rows + Line12, 12, false, false},
+        {"100", L::PercentRightEdge - Width12("100"), rows + 2 * Line12, 12, false, false},
+        {"7", L::DiameterAnchor - Width12("7.0"), rows + 2 * Line12, 12, false, false},
+        {"SIZE", L::LeftMargin, rows + 5 * Line12, 12, false, false},
+        {"DISTRIBUTION", L::LeftMargin, rows + 6 * Line12, 12, false, true},
+        {"Percent", L::PercentHeadX, sizes, 12, false, true},
+        {"Size", L::SecondHeadX, sizes, 12, false, true},
+        {"0", L::PercentRightEdge - Width12("0"), sizes + Line12, 12, false, false},
+        {"+3\"", L::SizeLabelX, sizes + Line12, 12, false, false},
+        {"13", L::PercentRightEdge - Width12("13"), sizes + 2 * Line12, 12, false, false},
+        {"Gravel", L::SizeLabelX, sizes + 2 * Line12, 12, false, false},
+        {"61", L::PercentRightEdge - Width12("61"), sizes + 3 * Line12, 12, false, false},
+        {"Sand", L::SizeLabelX, sizes + 3 * Line12, 12, false, false},
+        {"20", L::PercentRightEdge - Width12("20"), sizes + 4 * Line12, 12, false, false},
+        {"Silt", L::SizeLabelX, sizes + 4 * Line12, 12, false, false},
+        {"7", L::PercentRightEdge - Width12("7"), sizes + 5 * Line12, 12, false, false},
+        {"Clay", L::SizeLabelX, sizes + 5 * Line12, 12, false, false},
     };
     ExpectItems(surface, expected);
-    EXPECT_NEAR(state.SavedReportY, 2.4 + (3 + 15) * Line12, Tolerance);
+    EXPECT_NEAR(state.SavedReportY, L::SieveTableTop + (3 + 15) * Line12, Tolerance);
     EXPECT_TRUE(surface.Pictures().empty()) << "no logo when PrintLogo is unticked";
 
     const SurfaceFont left = surface.Font();
@@ -137,15 +141,16 @@ TEST(ReportPage, HeaderContentsMoveNothingBelowTheTitle) {
         input.Company = c.Company;
         PrintSamplePage(surface, state, input, Locale());
 
-        EXPECT_NEAR(state.SavedReportY, 2.4 + (state.Curve.Count() + 15) * Line12, Tolerance);
+        EXPECT_NEAR(state.SavedReportY, L::SieveTableTop + (state.Curve.Count() + 15) * Line12,
+                    Tolerance);
         const RecordedItem* title =
             surface.FindText("HYDRAULIC CONDUCTIVITY CALCULATED FROM SIEVE ANALYSIS");
         ASSERT_NE(title, nullptr);
-        EXPECT_NEAR(title->Y, 2.0, Tolerance);
+        EXPECT_NEAR(title->Y, L::TitleTop, Tolerance);
         const RecordedItem* porosityLabel = surface.FindText("Porosity:   ");
         EXPECT_EQ(porosityLabel != nullptr, !c.Porosity.empty());
         if (porosityLabel) {
-            EXPECT_NEAR(porosityLabel->Y, 0.5 + Line14 + 5 * Line12, Tolerance);
+            EXPECT_NEAR(porosityLabel->Y, L::HeaderTop + Line14 + 5 * Line12, Tolerance);
             const RecordedItem* value = surface.FindText(c.Porosity);
             ASSERT_NE(value, nullptr);
             EXPECT_NEAR(value->X, Zone2, Tolerance);
@@ -163,10 +168,10 @@ TEST(ReportPage, LogoFillsItsBoxWhenTicked) {
     const std::vector<RecordedItem> pictures = surface.Pictures();
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0].Picture.IsLogo());
-    EXPECT_NEAR(pictures[0].X, 0.5, Tolerance);
-    EXPECT_NEAR(pictures[0].Y, 9.8, Tolerance);
-    EXPECT_NEAR(pictures[0].Width, 2.98, Tolerance);
-    EXPECT_NEAR(pictures[0].Height, 0.55, Tolerance);
+    EXPECT_NEAR(pictures[0].X, L::LogoBox.X, Tolerance);
+    EXPECT_NEAR(pictures[0].Y, L::LogoBox.Y, Tolerance);
+    EXPECT_NEAR(pictures[0].Width, L::LogoBox.Width, Tolerance);
+    EXPECT_NEAR(pictures[0].Height, L::LogoBox.Height, Tolerance);
 }
 
 TEST(ReportPage, NumbersUseTheSystemDecimalSeparator) {

@@ -5,8 +5,7 @@
 #include "ui/form/Form1View.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"
-
-#include <cmath>
+#include "ui/twips/CentreOnScreen.h"
 
 namespace Kolvaro {
 namespace {
@@ -32,9 +31,9 @@ Form1::Form1(WindowSystem& system) : System(system) {
 void Form1::Load() {
     WindowHeight = Layout::OuterHeight;
     WindowWidth = Layout::OuterWidth;
-    const TwipsSize screen = System.ScreenSize();
-    WindowTop = static_cast<int>(std::lround(screen.Height / 2.0 - WindowHeight / 2.0));
-    WindowLeft = static_cast<int>(std::lround(screen.Width / 2.0 - WindowWidth / 2.0));
+    const TwipsPoint origin = CentreOnScreen(System.ScreenSize(), {WindowWidth, WindowHeight});
+    WindowTop = origin.Top;
+    WindowLeft = origin.Left;
     if (View != nullptr)
         View->WindowGeometryChanged();
 

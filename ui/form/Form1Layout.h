@@ -5,15 +5,9 @@
 #include <span>
 
 #include "ui/form/Form1Controls.h"
+#include "ui/twips/Twips.h"
 
 namespace Kolvaro {
-
-struct TwipsRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
 
 enum class Alignment { Left, Right, Centre };
 
@@ -26,15 +20,15 @@ struct LabelLayout {
     ControlId Id;
     const char* Caption; // empty for the value labels, whose captions the program writes
     TwipsRect Bounds;
-    Alignment Align;
-    bool WordWrap;
-    bool Bold; // "MS Sans Serif" 8.25 bold; otherwise the window's default font
+    Alignment Align = Alignment::Left;
+    bool WordWrap = false;
+    bool Bold = false; // "MS Sans Serif" 8.25 bold; otherwise the window's default font
 };
 
 struct CheckBoxLayout {
     ControlId Id;
     TwipsRect Bounds;
-    bool CheckedAtStart;
+    bool CheckedAtStart = false;
 };
 
 struct LineLayout {

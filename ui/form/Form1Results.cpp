@@ -4,6 +4,7 @@
 
 #include "calc/CalculationRun.h"
 #include "calc/NumberText.h"
+#include "calc/UmaFactor.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"
 
@@ -60,7 +61,7 @@ void Form1::ShowResults() {
         const int i = Calc.LoopIndex;
         const MethodRecord& method = Calc.Methods.Method(i);
         SetCaption(Control::Method(i), method.Name);
-        const bool noUmaFactor = i == Uma && Text(Control::CompactionUma).empty();
+        const bool noUmaFactor = UmaFactorMissing(i, !Text(Control::CompactionUma).empty());
         SetCaption(Control::HydConduct(i), noUmaFactor ? "N/A" : FormatScientific(method.K));
         SetCaption(Control::EffGrainDia(i), FormatDecimals(method.De, 4));
         SetCaption(Control::MethodApp(i), method.Applicability);
@@ -81,7 +82,8 @@ void Form1::ApplyResultsVisibility() {
         SetVisible(value, visible);
     for (Calc.LoopIndex = 1; Calc.LoopIndex <= MethodCount; ++Calc.LoopIndex) {
         const int i = Calc.LoopIndex;
-        SetEnabled(Control::PrintChk(i), !(i == Uma && Text(Control::CompactionUma).empty()));
+        SetEnabled(Control::PrintChk(i),
+                   !UmaFactorMissing(i, !Text(Control::CompactionUma).empty()));
         for (ControlId id : {Control::PrintChk(i), Control::Method(i), Control::HydConduct(i),
                              Control::EffGrainDia(i), Control::MethodApp(i)})
             SetVisible(id, visible);

@@ -4,12 +4,9 @@
 
 #include <string>
 
-namespace Kolvaro {
+#include "ui/twips/Twips.h"
 
-struct TwipsSize {
-    int Width = 0;  // twips
-    int Height = 0; // twips
-};
+namespace Kolvaro {
 
 class WindowSystem {
 public:

@@ -2,6 +2,7 @@
 // The fixed layout of the five information windows. Positions and sizes are in twips
 // (1440 per inch) relative to the window's client area.
 
+#include "ui/form/Form1Layout.h"
 #include "ui/information/InformationWindowId.h"
 
 #include <array>
@@ -41,9 +42,9 @@ struct InformationWindowData {
 inline constexpr int InformationButtonWidth = 915;  // twips
 inline constexpr int InformationButtonHeight = 375; // twips
 
-// Outer size that the load step gives every window, twips (the main window's size).
-inline constexpr int InformationWindowWidth = 9600;
-inline constexpr int InformationWindowHeight = 7800;
+// Outer size that the load step gives every window, twips: the main window's size.
+inline constexpr int InformationWindowWidth = Layout::OuterWidth;
+inline constexpr int InformationWindowHeight = Layout::OuterHeight;
 // Client area that the layout is made for, twips.
 inline constexpr int InformationClientWidth = 9345;
 inline constexpr int InformationClientHeight = 7395;

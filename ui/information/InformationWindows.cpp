@@ -2,7 +2,8 @@
 
 #include "ui/information/InformationWindowData.h"
 #include "ui/information/InformationWindowsView.h"
-#include "ui/information/ScreenTwips.h"
+#include "ui/twips/CentreOnScreen.h"
+#include "ui/twips/ScreenTwips.h"
 
 namespace Kolvaro {
 
@@ -110,15 +111,15 @@ void InformationWindows::EnsureCreated(InformationWindowId id) {
     if (state.Exists) {
         return;
     }
-    // Load step: the main window's size, centred on the whole screen. Nothing keeps the
-    // result on the screen; on a small screen top or left is negative.
-    const TwipSize screen = Screen.ScreenSize();
+    // Load step: the main window's size, centred on the whole screen as the main window is.
+    // Nothing keeps the result on the screen; on a small screen top or left is negative.
     state = InformationWindowState{};
     state.Exists = true;
     state.Height = InformationWindowHeight;
     state.Width = InformationWindowWidth;
-    state.Top = screen.Height / 2 - state.Height / 2;
-    state.Left = screen.Width / 2 - state.Width / 2;
+    const TwipsPoint origin = CentreOnScreen(Screen.ScreenSize(), {state.Width, state.Height});
+    state.Top = origin.Top;
+    state.Left = origin.Left;
 }
 
 InformationWindowState& InformationWindows::Mutable(InformationWindowId id) {

@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include "ui/form/Form1.h"
+#include "ui/form/Form1Layout.h"
 
 namespace Kolvaro {
 

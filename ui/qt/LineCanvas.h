@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "ui/qt/TwipsScale.h"
+#include "ui/twips/qt/TwipsScale.h"
 
 namespace Kolvaro {
 

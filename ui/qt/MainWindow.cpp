@@ -21,15 +21,10 @@
 #include "ui/qt/SampleFileDrop.h"
 #include "ui/qt/TablePaste.h"
 #include "ui/qt/WindowFonts.h"
+#include "ui/twips/qt/QtScreenTwips.h"
 
 namespace Kolvaro {
 namespace {
-
-TwipsScale ScaleOf(const QScreen* screen) {
-    if (screen == nullptr)
-        return {};
-    return {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
-}
 
 Qt::Alignment AlignmentOf(Alignment align) {
     switch (align) {
@@ -48,7 +43,7 @@ Qt::Alignment AlignmentOf(Alignment align) {
 MainWindow::MainWindow(Form1& form, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Form(form), Twips(ScaleOf(QGuiApplication::primaryScreen())) {
+      Form(form), Twips(PrimaryScreenScale()) {
     InstallFontSubstitutes();
     setFont(DefaultWindowFont());
     setWindowTitle(Layout::WindowCaption);

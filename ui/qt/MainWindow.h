@@ -11,7 +11,7 @@
 #include "ui/form/Form1Controls.h"
 #include "ui/form/Form1Layout.h"
 #include "ui/form/Form1View.h"
-#include "ui/qt/TwipsScale.h"
+#include "ui/twips/qt/TwipsScale.h"
 
 class QAction;
 class QCheckBox;

@@ -8,7 +8,7 @@
 
 #include "calc/CalcWindow.h"
 #include "ui/form/MessageBoxCodes.h"
-#include "ui/qt/TwipsScale.h"
+#include "ui/twips/qt/QtScreenTwips.h"
 
 namespace Kolvaro {
 namespace {
@@ -69,13 +69,7 @@ void QtWindowSystem::Beep() {
 }
 
 TwipsSize QtWindowSystem::ScreenSize() const {
-    const QScreen* screen =
-        DialogParent ? DialogParent->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return {};
-    const TwipsScale scale{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
-    const QSize size = screen->geometry().size();
-    return {scale.TwipsX(size.width()), scale.TwipsY(size.height())};
+    return ScreenSizeOf(DialogParent ? DialogParent->screen() : QGuiApplication::primaryScreen());
 }
 
 void QtWindowSystem::EndProgram() {

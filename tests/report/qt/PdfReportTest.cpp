@@ -14,12 +14,13 @@
 #include <cerrno>
 
 #include "calc/NumberText.h"
+#include "report/ReportLayout.h"
 #include "report/qt/PainterSurface.h"
 #include "report/qt/PdfReport.h"
-#include "tests/report/EightRowSample.h"
-#include "tests/report/RecordingWindow.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {
@@ -27,6 +28,8 @@ namespace {
 // Poppler's word boxes come from the fonts' own ascent and descent, which differ a little
 // from Qt's line metrics; 0.03 in is well under the smallest gap of the layout.
 constexpr double Tolerance = 0.03; // inches
+
+namespace L = ReportLayout;
 
 TEST(PdfReport, ReportFontsAreTheMetricCompatibleSubstitutes) {
     EXPECT_EQ(QFontInfo(PainterSurface::QtFont({"Times New Roman", 12})).family(),
@@ -64,13 +67,13 @@ TEST(PdfReport, EightRowSampleReadsBackFromThePdf) {
         const std::string value = FormatScientific(state.Methods.Method(methods[page]).K);
         const PdfWord* number = pdf.Find(page, value);
         ASSERT_NE(number, nullptr) << value;
-        EXPECT_NEAR(number->Top, 3.2, Tolerance);
-        EXPECT_NEAR(number->Left, 3.0, Tolerance);
-        // The sheet's own K symbols lie elsewhere; the K line's is the one at x 2.7 in.
+        EXPECT_NEAR(number->Top, L::KLineTop, Tolerance);
+        EXPECT_NEAR(number->Left, L::KValueX, Tolerance);
+        // The sheet's own K symbols lie elsewhere; the K line's is the one at its label's place.
         bool kLine = false;
         for (const PdfWord& word : pdf.Pages[static_cast<std::size_t>(page)])
-            if (word.Text == "K" && std::abs(word.Left - 2.7) < Tolerance &&
-                std::abs(word.Top - 3.2) < Tolerance)
+            if (word.Text == "K" && std::abs(word.Left - L::KLabelX) < Tolerance &&
+                std::abs(word.Top - L::KLineTop) < Tolerance)
                 kLine = true;
         EXPECT_TRUE(kLine);
         ASSERT_NE(k, nullptr);
@@ -78,12 +81,12 @@ TEST(PdfReport, EightRowSampleReadsBackFromThePdf) {
 
         const PdfWord* date = pdf.Find(page, "17/05/2024");
         ASSERT_NE(date, nullptr);
-        EXPECT_NEAR(date->Right, 7.5, Tolerance);
-        EXPECT_NEAR(date->Top, 0.5, Tolerance);
+        EXPECT_NEAR(date->Right, L::DateRightEdge, Tolerance);
+        EXPECT_NEAR(date->Top, L::HeaderTop, Tolerance);
         const PdfWord* title = pdf.Find(page, "HYDRAULIC");
         ASSERT_NE(title, nullptr);
-        EXPECT_NEAR(title->Top, 2.0, Tolerance);
-        EXPECT_NEAR(title->Left, 0.5, Tolerance);
+        EXPECT_NEAR(title->Top, L::TitleTop, Tolerance);
+        EXPECT_NEAR(title->Left, L::LeftMargin, Tolerance);
         EXPECT_NEAR(title->FontSize, 14.0, 0.01);
     }
     // The formula sheet is text too.

@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "report/qt/PrintCommand.h"
-#include "tests/report/EightRowSample.h"
-#include "tests/report/RecordingWindow.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {

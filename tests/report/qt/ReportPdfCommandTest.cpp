@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "report/qt/ReportPdfCommand.h"
-#include "tests/report/EightRowSample.h"
-#include "tests/report/RecordingWindow.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ReportSample.h"
 
 namespace Kolvaro::Testing {
 namespace {

@@ -59,6 +59,18 @@ TEST(FormulaSheets, DataFilesReadWhole) {
     }
 }
 
+// Every sheet comes through Formulas::Method under this program's handler, which stops the
+// program at once when a data file cannot be read whole.
+TEST(FormulaSheets, EveryPictureReadWholeOrReportedByName) {
+    for (int i = 1; i <= Formulas::SheetCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(Formulas::Method(i).NaturalSize().Width, 0.0);
+    }
+    EXPECT_EQ(
+        Formulas::BrokenSheetText(3, "line 5: unknown statement box"),
+        "Kolvaro: formula sheet Method(3) cannot be read whole: line 5: unknown statement box");
+}
+
 TEST(FormulaSheets, NaturalSizeIsTheTwipsSize) {
     for (const SheetCase& c : Sheets) {
         SCOPED_TRACE(c.Index);

@@ -6,18 +6,14 @@
 #include <vector>
 
 #include "calc/CalcWindow.h"
+#include "tests/support/EightRowSample.h"
+#include "tests/support/ShownMessage.h"
 #include "ui/form/Form1.h"
 #include "ui/form/Form1View.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"
 
 namespace Kolvaro::Testing {
-
-struct MessageBoxCall {
-    std::string Text;
-    std::string Title;
-    int Style = 0;
-};
 
 class FakeWindowSystem final : public WindowSystem {
 public:
@@ -33,7 +29,7 @@ public:
     TwipsSize ScreenSize() const override { return Screen; }
     void EndProgram() override { ++Ends; }
 
-    std::vector<MessageBoxCall> Boxes;
+    std::vector<ShownMessage> Boxes;
     std::deque<int> Answers; // for the boxes to come; OK when empty
     int Beeps = 0;
     int Ends = 0;
@@ -64,16 +60,8 @@ public:
     std::vector<std::string> Calls;
 };
 
-struct SieveRow {
-    const char* Percent;
-    const char* Dia;
-};
-
 // The eight-row sample of a medium sand.
-inline const std::vector<SieveRow> EightRowSample = {
-    {"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-    {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"},
-};
+inline const std::vector<SieveRow> EightRowSample(EightRowSieve.begin(), EightRowSieve.end());
 
 // Types text key by key from the given field on, as the window system does: a character
 // that the form does not swallow is inserted into the field that has the focus.

@@ -3,7 +3,7 @@
 
 #include "ui/information/InformationWindowData.h"
 #include "ui/information/InformationWindowsView.h"
-#include "ui/information/ScreenTwips.h"
+#include "ui/twips/ScreenTwips.h"
 
 #include <string>
 #include <vector>
@@ -12,8 +12,8 @@ namespace Kolvaro::Testing {
 
 class FixedScreen final : public ScreenTwips {
 public:
-    TwipSize ScreenSize() const override { return Size; }
-    TwipSize Size{15360, 11520}; // 1024 x 768 pixels at 15 twips per pixel
+    TwipsSize ScreenSize() const override { return Size; }
+    TwipsSize Size{15360, 11520}; // 1024 x 768 pixels at 15 twips per pixel
 };
 
 // Records the name of every window whose state changed, in order.

@@ -83,7 +83,7 @@ TEST_F(InformationWindowsTest, ChoosingAnEntryTwiceGivesOneWindowBroughtToTheFro
 TEST(InformationWindowsLoadStep, CentresOnTheWholeScreenWithoutKeepingItOnScreen) {
     struct Case {
         const char* Name;
-        TwipSize Screen;
+        TwipsSize Screen;
         int Left;
         int Top;
     };
@@ -92,6 +92,8 @@ TEST(InformationWindowsLoadStep, CentresOnTheWholeScreenWithoutKeepingItOnScreen
         {"exactly the window's size", {9600, 7800}, 0, 0},
         {"640x480: top above the screen", {9600, 7200}, 0, -300},
         {"800x600", {12000, 9000}, 1200, 600},
+        {"odd size: halves rounded", {10001, 7801}, 201, 1},
+        {"odd and smaller: rounded away from zero", {9599, 7799}, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

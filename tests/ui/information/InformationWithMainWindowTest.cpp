@@ -74,6 +74,42 @@ TEST_F(InformationWithMainWindow, StartUpCreatesTheFourHiddenOverTheMainWindow) 
     }
 }
 
+// Both load steps centre by one rule, so on any screen, odd-sized or smaller than the window,
+// each information window opens exactly over the main window.
+TEST(InformationWindowsOverMainWindow, SamePlaceOnOddSizedScreens) {
+    struct Case {
+        const char* Name;
+        TwipsSize Screen;
+        int Left;
+        int Top;
+    };
+    const Case cases[] = {
+        {"1024x768 at 15 twips per pixel", {15360, 11520}, 2880, 1860},
+        {"odd width and height", {15361, 11521}, 2881, 1861},
+        {"odd, halves just below the window's", {10001, 7801}, 201, 1},
+        {"odd and smaller than the window", {9599, 7799}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Testing::FakeWindowSystem system;
+        system.Screen = c.Screen;
+        Testing::FixedScreen screen;
+        screen.Size = c.Screen;
+        Form1 form(system);
+        InformationWindows windows(screen);
+        form.SetHelpWindows(&windows);
+        form.Load();
+        windows.ShowAppendix(); // not created by the start-up
+        EXPECT_EQ(form.Left(), c.Left);
+        EXPECT_EQ(form.Top(), c.Top);
+        for (Id id : AllWindows) {
+            SCOPED_TRACE(std::string(InformationWindowLayout(id).Name));
+            EXPECT_EQ(windows.State(id).Left, form.Left());
+            EXPECT_EQ(windows.State(id).Top, form.Top());
+        }
+    }
+}
+
 TEST_F(InformationWithMainWindow, AllFiveOpenWhileTheMainWindowTakesInput) {
     OpenAllFive();
     Type(Form, Control::Company, "Brevant");

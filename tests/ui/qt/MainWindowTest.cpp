@@ -25,6 +25,7 @@
 #include "ui/form/Form1Layout.h"
 #include "ui/form/MessageBoxCodes.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/twips/qt/QtScreenTwips.h"
 
 namespace Kolvaro {
 namespace {
@@ -36,10 +37,7 @@ const auto* const Environment = RegisterQtTestEnvironment<QApplication>();
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const TwipsScale scale{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
-        System.Screen = {scale.TwipsX(screen->geometry().width()),
-                         scale.TwipsY(screen->geometry().height())};
+        System.Screen = ScreenSizeOf(QGuiApplication::primaryScreen());
         Form.Load();
         Window.show();
         Window.activateWindow();

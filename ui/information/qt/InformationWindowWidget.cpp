@@ -1,7 +1,7 @@
 #include "ui/information/qt/InformationWindowWidget.h"
 
 #include "ui/information/qt/PictureHolder.h"
-#include "ui/information/qt/QtScreenTwips.h"
+#include "ui/twips/qt/QtScreenTwips.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -17,8 +17,15 @@ namespace Kolvaro {
 
 namespace {
 
+// Position and size are rounded each on its own.
 QRect TwipRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    const TwipsScale scale = PrimaryScreenScale();
+    return {scale.X(left), scale.Y(top), scale.X(width), scale.Y(height)};
+}
+
+QSize LayoutSize() {
+    const TwipsScale scale = PrimaryScreenScale();
+    return {scale.X(InformationClientWidth), scale.Y(InformationClientHeight)};
 }
 
 QString ToQString(std::string_view text) {
@@ -38,7 +45,7 @@ InformationWindowWidget::InformationWindowWidget(const InformationWindowData& la
     setObjectName(ToQString(layout.Name));
     setWindowTitle(ToQString(layout.Caption));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(TwipsToPixels(InformationClientWidth), TwipsToPixels(InformationClientHeight));
+    setFixedSize(LayoutSize());
     CreatePicture(layout);
     CreateButtons(layout);
     SetIcon(layout);
@@ -59,9 +66,7 @@ void InformationWindowWidget::SetOuterSize(const QSize& outer) {
     // The frame is known only once the window manager has framed the window; until then
     // (and without a window manager) it counts as none.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize layout(TwipsToPixels(InformationClientWidth),
-                       TwipsToPixels(InformationClientHeight));
-    setFixedSize((OuterSize - frame).expandedTo(layout));
+    setFixedSize((OuterSize - frame).expandedTo(LayoutSize()));
 }
 
 void InformationWindowWidget::CreatePicture(const InformationWindowData& layout) {

@@ -3,7 +3,7 @@
 #include "ui/information/InformationWindowData.h"
 #include "ui/information/InformationWindows.h"
 #include "ui/information/qt/InformationWindowWidget.h"
-#include "ui/information/qt/QtScreenTwips.h"
+#include "ui/twips/qt/QtScreenTwips.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -49,11 +49,12 @@ void InformationWindowsAdapter::InformationWindowChanged(InformationWindowId id)
     }
     InformationWindowWidget& widget = *slot.Widget;
 
-    const QSize outer(TwipsToPixels(state.Width), TwipsToPixels(state.Height));
+    const TwipsScale scale = PrimaryScreenScale();
+    const QSize outer(scale.X(state.Width), scale.Y(state.Height));
     if (widget.Outer() != outer) {
         widget.SetOuterSize(outer);
     }
-    const QPoint topLeft(TwipsToPixels(state.Left), TwipsToPixels(state.Top));
+    const QPoint topLeft(scale.X(state.Left), scale.Y(state.Top));
     if (widget.pos() != topLeft) {
         widget.MoveFrame(topLeft);
     }
@@ -89,10 +90,10 @@ void InformationWindowsAdapter::Create(InformationWindowId id, Slot& slot) {
     QObject::connect(
         widget, &InformationWindowWidget::Moved, widget, [this, id](const QPoint& topLeft) {
             const InformationWindowState& state = Model.State(id);
+            const TwipsScale scale = PrimaryScreenScale();
             // Compare in pixels so that rounding never counts as a move.
-            if (topLeft.x() != TwipsToPixels(state.Left) ||
-                topLeft.y() != TwipsToPixels(state.Top)) {
-                Model.WindowMoved(id, PixelsToTwips(topLeft.x()), PixelsToTwips(topLeft.y()));
+            if (topLeft.x() != scale.X(state.Left) || topLeft.y() != scale.Y(state.Top)) {
+                Model.WindowMoved(id, scale.TwipsX(topLeft.x()), scale.TwipsY(topLeft.y()));
             }
         });
     QObject::connect(widget, &InformationWindowWidget::ButtonFocused, widget,

@@ -5,7 +5,7 @@
 
 #include "ui/information/InformationWindows.h"
 #include "ui/information/qt/InformationWindowsAdapter.h"
-#include "ui/information/qt/QtScreenTwips.h"
+#include "ui/twips/qt/QtScreenTwips.h"
 
 class QWidget;
 

@@ -20,7 +20,8 @@ using Id = InformationWindowId;
 constexpr Id AllWindows[] = {Id::Background, Id::Instruct, Id::Appendix, Id::Disclaimer, Id::About};
 
 QPoint LoadStepPosition(const InformationWindows& model, Id id) {
-    return {TwipsToPixels(model.State(id).Left), TwipsToPixels(model.State(id).Top)};
+    const TwipsScale scale = PrimaryScreenScale();
+    return {scale.X(model.State(id).Left), scale.Y(model.State(id).Top)};
 }
 
 bool SameImage(const QIcon& a, const QIcon& b) {
@@ -77,8 +78,9 @@ TEST(InformationWindowsAdapter, AllFiveAppearAsModelessFixedToolWindows) {
         for (int i = 0; i < widget->ButtonCount(); ++i) {
             EXPECT_FALSE(widget->Button(i)->autoDefault());
             EXPECT_FALSE(widget->Button(i)->isDefault());
-            EXPECT_EQ(widget->Button(i)->size(), QSize(TwipsToPixels(InformationButtonWidth),
-                                                       TwipsToPixels(InformationButtonHeight)));
+            EXPECT_EQ(widget->Button(i)->size(),
+                      QSize(PrimaryScreenScale().X(InformationButtonWidth),
+                            PrimaryScreenScale().Y(InformationButtonHeight)));
         }
         if (layout.HasIcon)
             EXPECT_TRUE(SameImage(widget->windowIcon(), WindowIcon()));

@@ -1,19 +1,17 @@
 #pragma once
-// Converts the window layout's twips (1/1440 inch) to pixels at the screen's logical DPI.
+// Converts twips (1/1440 inch) to pixels and back at a screen's logical resolution.
 
 #include <QRect>
 
 #include <cmath>
 
-#include "ui/form/Form1Layout.h"
+#include "ui/twips/Twips.h"
 
 namespace Kolvaro {
 
 struct TwipsScale {
     double DotsPerInchX = 96.0;
     double DotsPerInchY = 96.0;
-
-    static constexpr double TwipsPerInch = 1440.0;
 
     int X(int twips) const {
         return static_cast<int>(std::lround(twips * DotsPerInchX / TwipsPerInch));

@@ -1,17 +1,14 @@
 #pragma once
 // The size of the whole screen in twips, as the window system reports it.
 
-namespace Kolvaro {
+#include "ui/twips/Twips.h"
 
-struct TwipSize {
-    int Width = 0;  // twips
-    int Height = 0; // twips
-};
+namespace Kolvaro {
 
 class ScreenTwips {
 public:
     virtual ~ScreenTwips() = default;
-    virtual TwipSize ScreenSize() const = 0;
+    virtual TwipsSize ScreenSize() const = 0; // the whole screen, not only its work area
 };
 
 } // namespace Kolvaro
