@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "resources/pictures/Pictures.h"
+#include "resources/typesetting/WordByWordText.h"
 
 namespace Kolvaro {
 
@@ -95,7 +96,7 @@ void PainterSurface::DrawText(const SurfaceFont& font, double x, double y,
     painter_.setFont(DeviceFont(font));
     painter_.setPen(Qt::black);
     const double baseline = y * dpiY_ + Metrics(font).ascent();
-    painter_.drawText(QPointF(x * dpiX_, baseline), QString::fromStdString(text));
+    DrawTextWordByWord(painter_, QPointF(x * dpiX_, baseline), QString::fromStdString(text));
 }
 
 void PainterSurface::DrawPicture(PictureId picture, double x, double y) {
