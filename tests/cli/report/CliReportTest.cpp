@@ -2,13 +2,13 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "report/qt/SystemReportLocale.h"
 #include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Testing {
@@ -48,8 +48,7 @@ TEST(CliReport, WritesTheTickedMethodsAsPdfPages) {
     EXPECT_NE(pages.Find(0, "BH-3"), nullptr);
     EXPECT_NE(pages.Find(1, "MEASURED"), nullptr);
     EXPECT_EQ(pages.Find(0, "Brevant"), nullptr) << "--no-logo leaves the logo off";
-    const std::string date =
-        QLocale::system().toString(QDate(2024, 5, 17), QLocale::ShortFormat).toStdString();
+    const std::string date = SystemShortDate(QDate(2024, 5, 17));
     const PdfWord* dateWord = nullptr;
     for (const PdfWord& word : pages.Pages[0])
         if (word.Top < 0.7 && word.Right > 7.3)
