@@ -3,10 +3,12 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <optional>
 
 #include "report/PrintReport.h"
-#include "report/qt/PainterSurface.h"
+#include "report/qt/ReportPdf.h"
 
 namespace Kolvaro {
 
@@ -16,15 +18,14 @@ PdfOutcome PrintReportToPdf(const QString& path, CalcState& state, const ReportI
         ShowNoMethodsError(state, window);
         return PdfOutcome::NoMethods;
     }
-    QPdfWriter writer(path);
-    writer.setResolution(PdfResolution);
-    writer.setCreator(QStringLiteral("Kolvaro"));
-    writer.setTitle(QStringLiteral("Hydraulic conductivity calculated from sieve analysis"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
-    PainterSurface surface(writer);
-    PrintReport(surface, state, input, locale, window);
-    return surface.Failed() ? PdfOutcome::WriteFailed : PdfOutcome::Written;
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    const std::optional<QByteArray> pdf = RenderReportPdf(letter, state, input, locale, window);
+    QSaveFile file(path);
+    if (!pdf || !file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() ||
+        !file.commit())
+        return PdfOutcome::WriteFailed;
+    return PdfOutcome::Written;
 }
 
 std::string PdfWriteFailedText(const QString& path) {
