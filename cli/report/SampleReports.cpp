@@ -1,11 +1,7 @@
 #include "cli/report/SampleReports.h"
 
-#include <QGuiApplication>
 #include <QString>
-#include <QtGlobal>
 
-#include <cstdio>
-#include <cstdlib>
 #include <ostream>
 
 #include "calc/SilentCalcWindow.h"
@@ -14,29 +10,8 @@
 
 namespace Kolvaro {
 
-namespace {
-
-// Qt's own notes (a missing runtime folder, a painter that could not begin) are not for a
-// script's standard error; the program names its failures itself.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "kolvaro-calc: %s\n", message.toLocal8Bit().constData());
-}
-
-} // namespace
-
 SampleReports::SampleReports(ReportInput input, std::vector<std::string> pdfPaths)
-    : Input(std::move(input)), PdfPaths(std::move(pdfPaths)) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(QuietQtMessages);
-    static int argc = 1;
-    static char name[] = "kolvaro-calc";
-    static char* argv[] = {name, nullptr};
-    App = std::make_unique<QGuiApplication>(argc, argv);
-}
-
-SampleReports::~SampleReports() = default;
+    : Input(std::move(input)), PdfPaths(std::move(pdfPaths)) {}
 
 bool SampleReports::Write(std::size_t index, const SampleOutcome& sample, std::ostream& err) {
     const std::string& pdf = PdfPaths.at(index);

@@ -1,23 +1,19 @@
 #pragma once
 // kolvaro-calc's PDF reports: the same pages as the desktop program's File > Print, one PDF
-// per sample. Starts Qt (offscreen unless QT_QPA_PLATFORM says otherwise) only when made.
+// per sample. Needs Qt started (StartOffscreenQt).
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/SampleRun.h"
 #include "report/ReportInput.h"
 
-class QGuiApplication;
-
 namespace Kolvaro {
 
 class SampleReports {
 public:
     SampleReports(ReportInput input, std::vector<std::string> pdfPaths);
-    ~SampleReports();
 
     // Writes the report of the index-th sample file. A failed calculation gets no report; a
     // PDF that cannot be written is named on err and gives false.
@@ -26,7 +22,6 @@ public:
 private:
     ReportInput Input;
     std::vector<std::string> PdfPaths;
-    std::unique_ptr<QGuiApplication> App;
 };
 
 } // namespace Kolvaro
