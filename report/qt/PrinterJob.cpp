@@ -10,24 +10,23 @@ namespace Kolvaro {
 
 namespace {
 
-PrinterJob Failure(PrinterJobStatus byDefault) {
+// Why the queue did not take the job. The service's answer is read first; the printer is then
+// asked for once more, since libcups reports a printer that has gone as a failed connection.
+PrinterJob Failure(const std::string& printer) {
     PrinterJob job;
-    switch (cupsLastError()) {
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        job.Status = PrinterJobStatus::NotAccepted;
-        break;
-    case IPP_STATUS_ERROR_NOT_FOUND:
+    const ipp_status_t status = cupsLastError();
+    if (const char* reason = cupsLastErrorString())
+        job.Reason = reason;
+    // The service's sentence ends with its own full stop; the message adds one.
+    while (!job.Reason.empty() && (job.Reason.back() == '.' || job.Reason.back() == ' '))
+        job.Reason.pop_back();
+    const std::optional<PrinterQueue> now = FindPrinterQueue(printer);
+    if (status == IPP_STATUS_ERROR_NOT_FOUND || !now)
         job.Status = PrinterJobStatus::PrinterGone;
-        break;
-    default:
-        job.Status = byDefault;
-        if (const char* reason = cupsLastErrorString())
-            job.Reason = reason;
-        // The service's sentence ends with its own full stop; the message adds one.
-        while (!job.Reason.empty() && (job.Reason.back() == '.' || job.Reason.back() == ' '))
-            job.Reason.pop_back();
-        break;
-    }
+    else if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS || !now->AcceptingJobs)
+        job.Status = PrinterJobStatus::NotAccepted;
+    else
+        job.Status = PrinterJobStatus::NotSent;
     return job;
 }
 
@@ -35,7 +34,7 @@ PrinterJob Failure(PrinterJobStatus byDefault) {
 PrinterJob SendJob(const std::string& printer, const std::string& title, const QByteArray& pdf) {
     const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.c_str(), title.c_str(), 0, nullptr);
     if (id <= 0)
-        return Failure(PrinterJobStatus::NotSent);
+        return Failure(printer);
     const bool written =
         cupsStartDocument(CUPS_HTTP_DEFAULT, printer.c_str(), id, title.c_str(), CUPS_FORMAT_PDF,
                           1) == HTTP_STATUS_CONTINUE &&
@@ -44,7 +43,7 @@ PrinterJob SendJob(const std::string& printer, const std::string& title, const Q
     // The document must be finished even after a failed write, to end the request.
     const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, printer.c_str());
     if (!written || finished > IPP_STATUS_OK_CONFLICTING) {
-        PrinterJob job = Failure(PrinterJobStatus::NotSent);
+        PrinterJob job = Failure(printer);
         cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.c_str(), id, 0);
         return job;
     }

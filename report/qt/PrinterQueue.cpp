@@ -7,6 +7,7 @@
 
 #include <cups/cups.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,11 +33,46 @@ bool Landscape(cups_dest_t* dest, cups_dinfo_t* info) {
     return value == IPP_ORIENT_LANDSCAPE || value == IPP_ORIENT_REVERSE_LANDSCAPE;
 }
 
+int IntegerMember(ipp_t* collection, const char* name) {
+    ipp_attribute_t* member = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return member ? ippGetInteger(member, 0) : 0;
+}
+
+// The printer's default paper: the user's own choice of paper (lpoptions media=...) when there
+// is one, else the printer's default paper with its margins ("media-col-default"). The size is
+// taken as the printer states it; looked up by its name instead, a size that the driver rounds
+// (A4 as 595 x 842 pt) would not be found and the print service would answer with Letter.
+bool DefaultPaper(cups_dest_t* dest, cups_dinfo_t* info, cups_size_t& size) {
+    if (!info)
+        return false;
+    if (const char* chosen = cupsGetOption("media", dest->num_options, dest->options))
+        if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, chosen, CUPS_MEDIA_FLAGS_DEFAULT,
+                                   &size))
+            return true;
+    ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col");
+    ipp_t* paper = media ? ippGetCollection(media, 0) : nullptr;
+    ipp_attribute_t* sizeMember =
+        paper ? ippFindAttribute(paper, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* dimensions = sizeMember ? ippGetCollection(sizeMember, 0) : nullptr;
+    if (!dimensions)
+        return cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT,
+                                       &size) != 0;
+    size = cups_size_t{};
+    if (ipp_attribute_t* name = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media"))
+        if (const char* text = ippGetString(name, 0, nullptr))
+            std::snprintf(size.media, sizeof size.media, "%s", text);
+    size.width = IntegerMember(dimensions, "x-dimension");
+    size.length = IntegerMember(dimensions, "y-dimension");
+    size.left = IntegerMember(paper, "media-left-margin");
+    size.right = IntegerMember(paper, "media-right-margin");
+    size.top = IntegerMember(paper, "media-top-margin");
+    size.bottom = IntegerMember(paper, "media-bottom-margin");
+    return true;
+}
+
 QPageLayout DefaultPageLayout(cups_dest_t* dest, cups_dinfo_t* info) {
     cups_size_t size{};
-    if (!info ||
-        !cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size) ||
-        size.width <= 0 || size.length <= 0) {
+    if (!DefaultPaper(dest, info, size) || size.width <= 0 || size.length <= 0) {
         // A printer that names no paper of its own gets the report's own paper, whole.
         return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                            QMarginsF(0, 0, 0, 0), QPageLayout::Point);
