@@ -280,14 +280,16 @@ class PrinterRefusal : public PrintService, public ::testing::WithParamInterface
 TEST_P(PrinterRefusal, IsNamedAndThePdfOffered) {
     const RefusalCase& refusal = GetParam();
     AddDefaultQueue();
-    if (refusal.BeforeLookup)
+    if (refusal.BeforeLookup) {
         ASSERT_TRUE(Server->Run(refusal.Command)) << Server->Log();
+    }
     QTemporaryDir folder;
     const QString pdf = folder.filePath("report.pdf");
     const PrintDevices devices{[&] {
                                    std::optional<PrinterQueue> found = FindPrinterQueue();
-                                   if (!refusal.BeforeLookup)
+                                   if (!refusal.BeforeLookup) {
                                        EXPECT_TRUE(Server->Run(refusal.Command)) << Server->Log();
+                                   }
                                    return found;
                                },
                                [&](QWidget*) { return pdf; }};
