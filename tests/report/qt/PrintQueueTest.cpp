@@ -3,6 +3,9 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include <poppler-document.h>
@@ -223,6 +226,24 @@ INSTANTIATE_TEST_SUITE_P(
                       QueueCase{"A4", {A4WithMargins, LetterWhole}},
                       QueueCase{"NoA4LegalByDefault", {LegalWithMargins, LetterWhole}}),
     [](const ::testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(PrintService, QueueGivesItsDefaultOrientation) {
+    ASSERT_TRUE(Server->AddQueue(Queue, TestPpd("Letter Margins", {LetterWithMargins})))
+        << Server->Log();
+    const std::optional<PrinterQueue> portrait = FindPrinterQueue(Queue);
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->PageLayout.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(portrait->PageLayout.margins(QPageLayout::Point), QMarginsF(18, 36, 18, 36));
+
+    ASSERT_TRUE(Server->Run({"lpadmin", "-p", Queue, "-o", "orientation-requested-default=4"}))
+        << Server->Log();
+    const std::optional<PrinterQueue> landscape = FindPrinterQueue(Queue);
+    ASSERT_TRUE(landscape);
+    EXPECT_EQ(landscape->PageLayout.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(landscape->PageLayout.fullRect(QPageLayout::Point), QRectF(0, 0, 792, 612));
+    // The sheet turned a quarter to the left: its top edge is the page's left edge.
+    EXPECT_EQ(landscape->PageLayout.margins(QPageLayout::Point), QMarginsF(36, 18, 36, 18));
+}
 
 TEST_F(PrintService, NoPrinterAsksForThePdf) {
     CalcState state = Calculated(EightRowInput());
