@@ -32,12 +32,19 @@ function(kolvaro_add_test target)
   if(environment)
     list(APPEND properties ENVIRONMENT "${environment}")
   endif()
-  if(labels)
-    list(APPEND properties LABELS "${labels}")
-  endif()
   if(properties)
     gtest_discover_tests(${target} ${discovery} PROPERTIES ${properties})
   else()
     gtest_discover_tests(${target} ${discovery})
+  endif()
+  # Labels are set once the tests are discovered: a list-valued property would lose its
+  # separators on the way through the discovery script, and only the first label would stay.
+  if(labels)
+    set(labelScript "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+    file(WRITE "${labelScript}"
+      "foreach(test IN LISTS ${target}_TESTS)\n"
+      "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labelScript}")
   endif()
 endfunction()

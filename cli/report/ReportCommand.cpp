@@ -1,13 +1,21 @@
-// kolvaro-calc --report: every sample's PDF through the desktop program's report code.
+// kolvaro-calc --report and --print: every sample's report pages as a PDF and as a print job,
+// through the desktop program's report code.
+
+#include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/OptionalCommand.h"
 #include "cli/SampleRun.h"
+#include "cli/report/OffscreenQt.h"
 #include "cli/report/ReportOptions.h"
 #include "cli/report/ReportPlan.h"
+#include "cli/report/SamplePrints.h"
 #include "cli/report/SampleReports.h"
 
 namespace Kolvaro {
@@ -16,24 +24,30 @@ namespace {
 
 class ReportCommand final : public OptionalCommand {
 public:
-    // The report of the desktop program's File > Print, as a PDF per sample.
+    // The report of the desktop program's File > Print, as a PDF per sample, as a print job
+    // per sample, or both.
     void AddOptions(CLI::App& app) override {
-        CLI::Option* path = ReportOption = app.add_option(
-            "--report", Report.Path,
-            "Write the report pages to this PDF; with several FILEs, an existing folder that "
-            "gets FILE-name.pdf for each sample");
-        path->type_name("PDF");
-        app.add_option("--methods", Report.Methods,
-                       "Methods to print: numbers 1..10 separated by commas, or all "
-                       "(Uma, 9, only with a Uma factor: --uma-factor or the file's)")
-            ->needs(path)
-            ->type_name("LIST");
-        const auto text = [&app, path](const char* name, std::optional<std::string>& field,
+        ReportOption = app.add_option("--report", Report.Path,
+                                      "Write the report pages to this PDF; with several FILEs, "
+                                      "an existing folder that gets FILE-name.pdf for each sample")
+                           ->type_name("PDF");
+        CLI::Option* print = app.add_flag(
+            "--print", Report.Print,
+            "Print each sample's report pages on the default printer, one job per sample");
+        app.add_option("--printer", Report.Printer, "Print on this printer instead of the default")
+            ->needs(print)
+            ->type_name("NAME");
+        ReportTexts.push_back(
+            app.add_option("--methods", Report.Methods,
+                           "Methods to print: numbers 1..10 separated by commas, or all "
+                           "(Uma, 9, only with a Uma factor: --uma-factor or the file's)")
+                ->type_name("LIST"));
+        const auto text = [this, &app](const char* name, std::optional<std::string>& field,
                                        const char* help) {
-            app.add_option_function<std::string>(
-                   name, [&field](const std::string& value) { field = value; }, help)
-                ->needs(path)
-                ->type_name("TEXT");
+            ReportTexts.push_back(
+                app.add_option_function<std::string>(
+                       name, [&field](const std::string& value) { field = value; }, help)
+                    ->type_name("TEXT"));
         };
         text("--company", Report.Company,
              "Company name on the report (default: the file's \"# Company:\")");
@@ -45,37 +59,68 @@ public:
              "Sample interval on the report (default: the file's \"# Sample Interval:\")");
         text("--sample-date", Report.SampleDate,
              "Sample date on the report (default: the file's \"# Sample Date:\")");
-        app.add_flag("--no-logo", Report.NoLogo, "Leave the logo off the report")->needs(path);
+        ReportTexts.push_back(
+            app.add_flag("--no-logo", Report.NoLogo, "Leave the logo off the report"));
     }
 
-    // Usage errors are found before any sample is read; whether Uma can be printed depends on
-    // each sample's factor, which its file may give, and is checked per sample.
+    // Usage errors, the printer among them, are found before any sample is read; whether Uma
+    // can be printed depends on each sample's factor, which its file may give, and is checked
+    // per sample.
     std::optional<int> Run(const CliOptions& options) override {
-        if (ReportOption->count() == 0)
+        const bool report = ReportOption->count() > 0;
+        if (!report && !Report.Print) {
+            for (const CLI::Option* text : ReportTexts)
+                if (text->count() > 0)
+                    return UsageError(text->get_name() + " requires --report or --print");
             return std::nullopt;
-        if (Report.Path.empty()) {
-            std::cerr << "kolvaro-calc: " << EmptyReportPathText << '\n';
-            return ExitCode::UsageOrRead;
         }
+        if (report && Report.Path.empty())
+            return UsageError(EmptyReportPathText);
         const bool umaFactorPossible = !options.UmaFactor || !options.UmaFactor->empty();
         const MethodChoice methods = ParseMethodList(Report.Methods, umaFactorPossible);
-        const ReportPaths paths = PlanReportPaths(Report.Path, options.Files);
-        const std::string& usageError = methods.Error.empty() ? paths.Error : methods.Error;
-        if (!usageError.empty()) {
-            std::cerr << "kolvaro-calc: " << usageError << '\n';
-            return ExitCode::UsageOrRead;
+        if (!methods.Error.empty())
+            return UsageError(methods.Error);
+        ReportPaths paths;
+        if (report) {
+            paths = PlanReportPaths(Report.Path, options.Files);
+            if (!paths.Error.empty())
+                return UsageError(paths.Error);
         }
-        SampleReports reports(Report, paths.Pdf);
+        std::optional<PrinterQueue> printer;
+        if (Report.Print) {
+            printer = FindPrinterQueue(Report.Printer);
+            if (!printer)
+                return UsageError(Report.Printer.empty() ? NoPrinterText()
+                                                         : UnknownPrinterText(Report.Printer));
+        }
+        const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
+        std::optional<SampleReports> reports;
+        if (report)
+            reports.emplace(Report, paths.Pdf);
+        std::optional<SamplePrints> prints;
+        if (printer)
+            prints.emplace(Report, *printer);
         return ProcessSamples(options, std::cout, std::cerr,
-                              [&reports](std::size_t index, const SampleOutcome& sample) {
+                              [&](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();
-                                  return reports.Write(index, sample, std::cerr);
+                                  bool done = true;
+                                  if (reports)
+                                      done = reports->Write(index, sample, std::cerr) && done;
+                                  if (prints)
+                                      done = prints->Print(sample, std::cerr, !reports) && done;
+                                  return done;
                               });
     }
 
 private:
-    ReportOptions Report; // --report and its texts
+    static int UsageError(const std::string& text) {
+        std::cerr << "kolvaro-calc: " << text << '\n';
+        return ExitCode::UsageOrRead;
+    }
+
+    ReportOptions Report; // --report, --print and the report texts
     CLI::Option* ReportOption = nullptr;
+    std::vector<const CLI::Option*> ReportTexts;
 };
 
 } // namespace

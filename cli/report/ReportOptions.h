@@ -1,5 +1,6 @@
 #pragma once
-// kolvaro-calc's report options: the PDF path, the methods and the form's report texts.
+// kolvaro-calc's report options: the PDF path, the print queue, the methods and the form's
+// report texts.
 
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@ namespace Kolvaro {
 
 struct ReportOptions {
     std::string Path;    // --report: the PDF file, or the folder for several samples
+    bool Print = false;  // --print: each sample as one job on the printer
+    std::string Printer; // --printer: that printer's name; empty: the system's default
     std::string Methods; // --methods: "1,2,8" or "all"
     // The form's report texts; not given: the sample file's field line, if any.
     std::optional<std::string> Company;

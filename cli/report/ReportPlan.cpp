@@ -139,4 +139,13 @@ ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& me
     return input;
 }
 
+SampleReport MakeSampleReport(const ReportOptions& options, const CalcInput& calculated,
+                              const SampleTexts& fileTexts) {
+    const MethodChoice methods =
+        ParseMethodList(options.Methods, !calculated.CompactionUma.empty());
+    if (!methods.Error.empty())
+        return {.Input = {}, .Error = methods.Error};
+    return {.Input = MakeReportInput(options, methods, calculated, fileTexts), .Error = {}};
+}
+
 } // namespace Kolvaro

@@ -43,4 +43,14 @@ ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::stri
 ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& methods,
                             const CalcInput& calculated, const SampleTexts& fileTexts);
 
+// The report of one calculated sample, for a PDF or a print job alike: the methods of the
+// options (Uma only when the sample has a Uma factor) and its form texts. Error names why the
+// sample cannot print them; Input is then left empty.
+struct SampleReport {
+    ReportInput Input;
+    std::string Error;
+};
+SampleReport MakeSampleReport(const ReportOptions& options, const CalcInput& calculated,
+                              const SampleTexts& fileTexts);
+
 } // namespace Kolvaro

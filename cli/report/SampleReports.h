@@ -10,14 +10,11 @@
 #include "cli/SampleRun.h"
 #include "cli/report/ReportOptions.h"
 
-class QGuiApplication;
-
 namespace Kolvaro {
 
 class SampleReports {
 public:
     SampleReports(ReportOptions options, std::vector<std::string> pdfPaths);
-    ~SampleReports();
 
     // Writes the report of the index-th sample file, with the report texts and factors of its
     // file where no option gives them. A failed calculation gets no report; a method list
@@ -28,7 +25,6 @@ public:
 private:
     ReportOptions Options;
     std::vector<std::string> PdfPaths;
-    std::unique_ptr<QGuiApplication> App;
 };
 
 } // namespace Kolvaro

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "resources/pictures/Pictures.h"
+#include "resources/typesetting/WordByWordText.h"
 
 namespace Kolvaro {
 
@@ -95,7 +96,7 @@ void PainterSurface::DrawText(const SurfaceFont& font, double x, double y,
     Painter.setFont(DeviceFont(font));
     Painter.setPen(Qt::black);
     const double baseline = y * DotsPerInchY + Metrics(font).ascent();
-    Painter.drawText(QPointF(x * DotsPerInchX, baseline), QString::fromStdString(text));
+    DrawTextWordByWord(Painter, QPointF(x * DotsPerInchX, baseline), QString::fromStdString(text));
 }
 
 void PainterSurface::DrawPicture(PictureId picture, double x, double y) {

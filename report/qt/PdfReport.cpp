@@ -5,16 +5,17 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <unistd.h>
 
 #include "report/PrintReport.h"
 #include "report/qt/CheckedWriteDevice.h"
-#include "report/qt/PainterSurface.h"
+#include "report/qt/ReportPdf.h"
 
 namespace Kolvaro {
 
@@ -44,23 +45,19 @@ PdfOutcome WriteReportPdf(QIODevice& device, CalcState& state, const ReportInput
         ShowNoMethodsError(state, window);
         return PdfOutcome::NoMethods;
     }
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    const std::optional<QByteArray> pdf = RenderReportPdf(letter, state, input, locale, window);
+    if (!pdf)
+        return Failure(cause, SystemErrorText(EIO));
     CheckedWriteDevice checked(device);
-    bool drawn = false;
-    {
-        QPdfWriter writer(&checked);
-        writer.setResolution(PdfResolution);
-        writer.setCreator(QStringLiteral("Kolvaro"));
-        writer.setTitle(QStringLiteral("Hydraulic conductivity calculated from sieve analysis"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
-        PainterSurface surface(writer);
-        PrintReport(surface, state, input, locale, window);
-        drawn = !surface.Failed();
-    }
+    // In blocks, as the PDF engine would write them, so that a device which fails part way is
+    // seen at the block it refused.
+    constexpr qsizetype Block = 16 * 1024;
+    for (qsizetype at = 0; at < pdf->size() && !checked.Failed(); at += Block)
+        checked.write(pdf->constData() + at, std::min(Block, pdf->size() - at));
     if (!checked.Finish())
         return Failure(cause, checked.FailureCause());
-    if (!drawn)
-        return Failure(cause, SystemErrorText(EIO));
     return PdfOutcome::Written;
 }
 

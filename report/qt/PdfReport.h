@@ -14,10 +14,6 @@ class QIODevice;
 
 namespace Kolvaro {
 
-// Dots per inch: twenty to the point, so that every whole and half point size is a whole
-// number of device pixels and prints exact.
-inline constexpr int PdfResolution = 1440;
-
 enum class PdfOutcome { Written, NoMethods, WriteFailed };
 
 // Writes the same pages as the printer gets to a US Letter PDF without margins, so that page

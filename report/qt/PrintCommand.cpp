@@ -2,31 +2,20 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "calc/ErrorBox.h"
 #include "report/PrintReport.h"
-#include "report/qt/PainterSurface.h"
 #include "report/qt/PdfReport.h"
+#include "report/qt/PrinterJob.h"
 #include "report/qt/SystemReportLocale.h"
 
 namespace Kolvaro {
 
 namespace {
 
-std::unique_ptr<QPrinter> OpenDefaultPrinter() {
-    // With no printer installed QPrinter quietly turns into a PDF writer without a file name,
-    // so the printer is looked up first.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!printer->isValid() || printer->outputFormat() != QPrinter::NativeFormat)
-        return nullptr;
-    printer->setDocName(QStringLiteral("Kolvaro report"));
-    return printer;
+std::optional<PrinterQueue> DefaultPrinterQueue() {
+    return FindPrinterQueue();
 }
 
 QString AskPdfFile(QWidget* parent) {
@@ -41,10 +30,10 @@ QString AskPdfFile(QWidget* parent) {
 }
 
 PrintOutcome SaveAsPdf(QWidget* parent, const ReportInput& input, CalcState& state,
-                       CalcWindow& window, const PrintDevices& devices,
-                       const ReportLocale& locale) {
-    const int answer = window.ShowMessageBox(NoPrinterQuestion, NoPrinterTitle,
-                                             MessageBoxCode::YesNo | MessageBoxCode::Question);
+                       CalcWindow& window, const PrintDevices& devices, const ReportLocale& locale,
+                       const std::string& question, const std::string& title) {
+    const int answer =
+        window.ShowMessageBox(question, title, MessageBoxCode::YesNo | MessageBoxCode::Question);
     if (answer != MessageBoxCode::AnswerYes)
         return PrintOutcome::NotPrinted;
     const QString path = devices.ChoosePdfFile(parent);
@@ -60,7 +49,7 @@ PrintOutcome SaveAsPdf(QWidget* parent, const ReportInput& input, CalcState& sta
 } // namespace
 
 PrintDevices SystemPrintDevices() {
-    return {OpenDefaultPrinter, AskPdfFile};
+    return {DefaultPrinterQueue, AskPdfFile};
 }
 
 PrintOutcome RunPrintCommand(QWidget* parent, const ReportInput& input, CalcState& state,
@@ -70,13 +59,23 @@ PrintOutcome RunPrintCommand(QWidget* parent, const ReportInput& input, CalcStat
         return PrintOutcome::NoMethods;
     }
     const ReportLocale locale = SystemReportLocale();
-    if (std::unique_ptr<QPrinter> printer = devices.DefaultPrinter()) {
-        PainterSurface surface(*printer);
-        PrintReport(surface, state, input, locale, window);
-        if (!surface.Failed())
-            return PrintOutcome::Printed;
+    const std::optional<PrinterQueue> printer = devices.DefaultPrinter();
+    if (!printer)
+        return SaveAsPdf(parent, input, state, window, devices, locale, NoPrinterQuestion,
+                         NoPrinterTitle);
+    const PrinterJob job =
+        PrintReportOnPrinter(*printer, "Kolvaro report", state, input, locale, window);
+    const std::string text = PrinterJobText(printer->Name, job);
+    if (job.Status == PrinterJobStatus::Sent)
+        return PrintOutcome::Printed;
+    if (job.Status == PrinterJobStatus::Waiting) {
+        window.ShowMessageBox(text + PrinterStoppedNote, PrinterStoppedTitle,
+                              MessageBoxCode::OkOnly | MessageBoxCode::Exclamation);
+        state.MessageText = text + PrinterStoppedNote;
+        return PrintOutcome::WaitingInQueue;
     }
-    return SaveAsPdf(parent, input, state, window, devices, locale);
+    return SaveAsPdf(parent, input, state, window, devices, locale, text + PrinterFailedQuestion,
+                     PrinterFailedTitle);
 }
 
 } // namespace Kolvaro

@@ -6,6 +6,7 @@
 
 #include "resources/pictures/Pictures.h"
 #include "resources/typesetting/SheetFont.h"
+#include "resources/typesetting/WordByWordText.h"
 
 namespace Kolvaro::Logo {
 
@@ -60,7 +61,8 @@ public:
         painter.setPen(QPen(Qt::black));
         for (const LogoLine& line : Lines) {
             painter.setFont(SheetFont(line.PointSize, false, true));
-            painter.drawText(QPointF(TextLeft, line.Baseline), QString::fromUtf16(line.Text));
+            DrawTextWordByWord(painter, QPointF(TextLeft, line.Baseline),
+                               QString::fromUtf16(line.Text));
         }
         painter.restore();
     }

@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "resources/typesetting/SheetFont.h"
+#include "resources/typesetting/WordByWordText.h"
 
 namespace Kolvaro {
 
@@ -35,7 +36,7 @@ void FormulaSheet::Draw(QPainter& painter, const QRectF& target) const {
         painter.drawPolyline(rule.Points);
     for (const SheetRun& run : LaidOut.Runs) {
         painter.setFont(SheetFont(run.PointSize, run.Italic));
-        painter.drawText(run.Origin, run.Text);
+        DrawTextWordByWord(painter, run.Origin, run.Text);
     }
     painter.restore();
 }

@@ -27,7 +27,7 @@ struct NoPrinter {
     PrintDevices Devices() {
         return {[this] {
                     ++PrinterLookups;
-                    return std::unique_ptr<QPrinter>();
+                    return std::optional<PrinterQueue>();
                 },
                 [this](QWidget*) {
                     ++FileChoices;
