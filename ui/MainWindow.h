@@ -45,6 +45,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenus();
@@ -56,6 +58,9 @@ private:
     void FocusWidgetChanged(QWidget* now);
     ControlId IdOf(const QWidget* widget) const;
     void FitLabel(QLabel* label, ControlId id);
+    void FitOuterSize();
+    QString AccessibleNameOf(ControlId id) const;
+    void UpdateAccessibleName(ControlId id);
 
     Form1& Form;
     TwipsScale Twips;
@@ -66,6 +71,7 @@ private:
     std::array<const LabelLayout*, Control::Count> LabelLayouts{};
     std::map<MenuItem, QAction*> Actions;
     QMetaObject::Connection FocusConnection;
+    QSize FittedFrame; // pixels the frame added when the outer size was last fitted
 };
 
 } // namespace Kolvaro

@@ -1,11 +1,18 @@
 #include "WindowFonts.h"
 
+#include <QApplication>
+
 #include "Form1Layout.h"
 
 namespace Kolvaro {
 
 void InstallFontSubstitutes() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QApplication::setFont(DefaultWindowFont());
 }
 
 QFont DefaultWindowFont() {

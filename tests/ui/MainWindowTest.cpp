@@ -1,5 +1,6 @@
 // The Qt main window on the offscreen platform: geometry, real key events, focus, the panel's
-// widgets, the menu bar and whether every caption fits its label.
+// widgets, the menu bar, whether every caption fits its label, the one font of every window
+// and message box, and the names that screen readers read.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,6 +24,8 @@
 #include "Form1Layout.h"
 #include "MainWindow.h"
 #include "QtTestEnvironment.h"
+#include "QtWindowSystem.h"
+#include "WindowFonts.h"
 
 namespace Kolvaro {
 namespace {
@@ -162,6 +168,59 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateAndHelp) {
     EXPECT_EQ(top[2]->text(), "&Help");
     EXPECT_EQ(top[2]->menu()->actions().size(), 4);
     EXPECT_EQ(Window.Action(MenuItem::Disclaimer)->text(), "&License Agreement && Disclaimer");
+}
+
+TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {
+    const QFont font = DefaultWindowFont();
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pointSizeF(), font.pointSizeF());
+    EXPECT_EQ(QFontInfo(Window.menuBar()->font()).family(), "Liberation Sans");
+
+    QtWindowSystem system;
+    system.SetDialogParent(&Window);
+    struct Seen {
+        QString Text, Button;
+        qreal Points = 0;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(text, nullptr);
+        seen.Text = QFontInfo(text->font()).family();
+        seen.Points = text->font().pointSizeF();
+        seen.Button = QFontInfo(box->button(QMessageBox::No)->font()).family();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(system.ShowMessageBox("\r\n\r\nAre you sure you want\r\nto clear all inputs?",
+                                    "CLEAR INPUTS?", 292),
+              MessageBoxCode::AnswerNo);
+    EXPECT_EQ(seen.Text, "Liberation Sans");
+    EXPECT_EQ(seen.Points, font.pointSizeF());
+    EXPECT_EQ(seen.Button, "Liberation Sans");
+}
+
+TEST_F(MainWindowTest, ScreenReadersReadEveryFieldAndBoxByItsCaption) {
+    const struct {
+        ControlId Id;
+        const char* Name;
+    } rows[] = {
+        {Control::Company, "Company"},
+        {Control::SampleInterval, "Sample Interval"},
+        {Control::Porosity, "Measured Porosity"},
+        {Control::CompactionUma, "Compaction (Uma)"},
+        {Control::Percent(0), "% Finer, row 1"},
+        {Control::Dia(20), "Grain Dia. (mm), row 21"},
+        {Control::PrintChk(1), "Print Hazen"},
+        {Control::PrintChk(10), "Print USBR"},
+        {Control::PrintLogo, "Brevant Logo"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Control::Name(row.Id));
+        EXPECT_EQ(Window.Widget(row.Id)->accessibleName().toStdString(), row.Name);
+    }
+    for (ControlId id = Control::Company; id <= Control::PrintLogo; ++id)
+        EXPECT_FALSE(Window.Widget(id)->accessibleName().isEmpty()) << Control::Name(id);
 }
 
 // With the substitute fonts every caption must show whole, aligned as the layout says.

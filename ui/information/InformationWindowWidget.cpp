@@ -2,14 +2,19 @@
 
 #include "PictureHolder.h"
 #include "QtScreenTwips.h"
+#include "TaskBarHint.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 #ifdef KOLVARO_HAVE_WINDOW_ICON
 #include "Pictures.h"
@@ -25,6 +30,22 @@ QRect TwipRect(int left, int top, int width, int height) {
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caption that the font would crowd against the button's frame (less than the style's button
+// margin on either side) widens the button about its centre; the layout's size otherwise.
+QRect FitCaption(const QPushButton& button, QRect bounds) {
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 2 * margin;
+    const int extra = std::max(0, needed - bounds.width());
+    return bounds.adjusted(-(extra + 1) / 2, 0, extra / 2, 0);
+}
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 // A fixed frame with title bar and close box only. A tool window has no task-bar entry
@@ -60,10 +81,14 @@ void InformationWindowWidget::SetOuterSize(const QSize& outer) {
     OuterSize = outer;
     // The frame is known only once the window manager has framed the window; until then
     // (and without a window manager) it counts as none.
-    const QSize frame = frameGeometry().size() - geometry().size();
+    FittedFrame = FrameSize();
     const QSize layout(TwipsToPixels(InformationClientWidth),
                        TwipsToPixels(InformationClientHeight));
-    setFixedSize((OuterSize - frame).expandedTo(layout));
+    setFixedSize((OuterSize - FittedFrame).expandedTo(layout));
+}
+
+QSize InformationWindowWidget::FrameSize() const {
+    return frameGeometry().size() - geometry().size();
 }
 
 void InformationWindowWidget::CreatePicture(const InformationWindowData& layout) {
@@ -82,8 +107,10 @@ void InformationWindowWidget::CreateButtons(const InformationWindowData& layout)
                                   ? QStringLiteral("OKButton")
                                   : QStringLiteral("AppendixButton"));
         button->setGeometry(
-            TwipRect(data.Left, data.Top, InformationButtonWidth, InformationButtonHeight));
-        // Neither an Enter (default) nor an Esc (cancel) button.
+            FitCaption(*button, TwipRect(data.Left, data.Top, InformationButtonWidth,
+                                         InformationButtonHeight)));
+        // Neither an Enter (default) nor an Esc (cancel) button: Enter, like Space, presses
+        // the focused button only (eventFilter), and Esc does nothing.
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -120,16 +147,37 @@ void InformationWindowWidget::showEvent(QShowEvent* event) {
     if (OuterSize.isValid()) {
         SetOuterSize(OuterSize);
     }
+    // Before the window system maps the window: a window manager drops the hint on hiding.
+    KeepOffTaskBar(*this);
 }
 
 void InformationWindowWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    // A window manager frames the window after it is shown, keeping the frame's top-left.
+    if (OuterSize.isValid() && isVisible() && FrameSize() != FittedFrame) {
+        SetOuterSize(OuterSize);
+    }
     if (!MovingByProgram && isVisible()) {
         emit Moved(pos());
     }
 }
 
+void InformationWindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (OuterSize.isValid() && isVisible() && FrameSize() != FittedFrame) {
+        SetOuterSize(OuterSize);
+    }
+}
+
 bool InformationWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (IsEnterKey(event)) {
+        for (QPushButton* button : Buttons) {
+            if (watched == button) {
+                button->click();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < ButtonCount(); ++i) {
             if (watched == Buttons[static_cast<std::size_t>(i)]) {

@@ -4,6 +4,7 @@
 #include "InformationWindowWidget.h"
 #include "InformationWindows.h"
 #include "QtScreenTwips.h"
+#include "WindowFonts.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +18,7 @@ struct InformationWindowsAdapter::Slot {
 
 InformationWindowsAdapter::InformationWindowsAdapter(InformationWindows& model, QWidget* owner)
     : Model(model), Owner(owner) {
+    InstallFontSubstitutes(); // the main window's font, also where no main window is made
     for (auto& slot : Slots) {
         slot = std::make_unique<Slot>();
     }
