@@ -181,6 +181,7 @@ TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {
     struct Seen {
         QString Text, Button;
         qreal Points = 0;
+        int Width = 0, TitleWidth = 0;
     } seen;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -190,6 +191,10 @@ TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {
         seen.Text = QFontInfo(text->font()).family();
         seen.Points = text->font().pointSizeF();
         seen.Button = QFontInfo(box->button(QMessageBox::No)->font()).family();
+        QFont bold = box->font();
+        bold.setBold(true);
+        seen.Width = box->width();
+        seen.TitleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(system.ShowMessageBox("\r\n\r\nAre you sure you want\r\nto clear all inputs?",
@@ -198,6 +203,8 @@ TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {
     EXPECT_EQ(seen.Text, "Liberation Sans");
     EXPECT_EQ(seen.Points, font.pointSizeF());
     EXPECT_EQ(seen.Button, "Liberation Sans");
+    // Wide enough for a window manager to write the whole title beside its title-bar buttons.
+    EXPECT_GE(seen.Width, seen.TitleWidth + 120);
 }
 
 TEST_F(MainWindowTest, ScreenReadersReadEveryFieldAndBoxByItsCaption) {
