@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 namespace Kolvaro::Testing {
@@ -17,6 +18,8 @@ const std::vector<std::string> RequiredTools = {
     "Xvfb",    "openbox", "dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher",
     "xdotool", "xprop",   "xwininfo",    "wmctrl",    "/usr/bin/python3",
 };
+
+constexpr int SkippedExitCode = 77;
 
 bool InCi() {
     const char* ci = std::getenv("CI");
@@ -57,7 +60,9 @@ void DesktopSession::SetUp() {
     if (!missing.empty()) {
         if (InCi())
             FAIL() << "the desktop tests need:" << missing << " (scripts/install-deps)";
-        GTEST_SKIP() << "the desktop tests need:" << missing;
+        // Elsewhere the whole program counts as skipped (CTest's SKIP_RETURN_CODE).
+        std::cerr << "the desktop tests need:" << missing << "; skipped\n";
+        std::exit(SkippedExitCode);
     }
 
     char pattern[] = "/tmp/kolvaro-desktop-XXXXXX";

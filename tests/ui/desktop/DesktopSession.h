@@ -4,8 +4,8 @@
 // bus and the accessibility bus (at-spi-bus-launcher) with accessibility switched on, as a
 // screen reader switches it on. Their logs stay in the session's directory while it runs.
 //
-// When a tool is missing every test is skipped, except under CI (CI=true), where the missing
-// tools fail the run: scripts/install-deps installs them.
+// When a tool is missing the program exits with 77, which CTest counts as skipped, except
+// under CI (CI=true), where the missing tools fail the run: scripts/install-deps installs them.
 
 #include <gtest/gtest.h>
 
