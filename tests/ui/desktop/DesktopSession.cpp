@@ -1,5 +1,7 @@
 #include "DesktopSession.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -65,6 +67,8 @@ void DesktopSession::SetUp() {
         std::exit(SkippedExitCode);
     }
 
+    // What the services start and leave behind comes back to this program to be reaped.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     char pattern[] = "/tmp/kolvaro-desktop-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     TempDirectory = pattern;
@@ -144,6 +148,8 @@ void DesktopSession::TearDown() {
     TheSession = nullptr;
     while (!Services.empty())
         Services.pop_back(); // each stops its process group
+    // The services' own children (the accessibility bus and its registry), once orphaned.
+    PollUntil([] { return waitpid(-1, nullptr, WNOHANG) < 0; }, 3);
     if (!TempDirectory.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(TempDirectory, ignored);
