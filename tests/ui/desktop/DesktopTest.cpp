@@ -291,6 +291,7 @@ TEST_F(DesktopTest, ScreenReadersReadEveryControlAndReadingAllPropertiesAtOnceIs
     };
     EXPECT_TRUE(named("Sieve Analysis"));
     EXPECT_TRUE(named("OK")) << "the About window's button";
+    EXPECT_TRUE(named("Kolvaro Version 1.0.0")) << "the About window's picture";
 
     const std::vector<nlohmann::json> all = ScreenReader("getall", exitCode);
     EXPECT_EQ(exitCode, 0) << "see " << Log("atspi.log");

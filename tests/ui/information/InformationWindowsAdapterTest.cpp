@@ -206,6 +206,26 @@ TEST(InformationWindowsAdapter, ButtonCaptionsKeepClearOfTheirFrames) {
     QApplication::setFont(programFont);
 }
 
+// A screen reader reads the words of each picture: its first line as the holder's name, all
+// of them, line by line, as its description.
+TEST(InformationWindowsAdapter, ScreenReadersReadThePicturesWords) {
+    QtInformationWindows windows;
+    windows.Help().ShowInstructions();
+    windows.Help().ShowAppendix();
+    const PictureHolder* instruct = windows.Window(Id::Instruct)->Image1();
+    EXPECT_EQ(instruct->accessibleName(),
+              QStringLiteral("The one page entry form is straightforward and easy to use:"));
+    const QStringList lines = instruct->accessibleDescription().split(u'\n');
+    ASSERT_EQ(lines.size(), 16); // the heading, nine items on fifteen lines
+    EXPECT_EQ(lines[1], QStringLiteral("- The company name, the address and the sample "
+                                       "information (ID, interval and date) may"));
+    const QString appendix = windows.Window(Id::Appendix)->Image1()->accessibleDescription();
+    EXPECT_TRUE(appendix.startsWith(
+        QStringLiteral("Compaction Factors recommended by the Hazen Method:\n")));
+    EXPECT_TRUE(appendix.contains(QStringLiteral("\n120 - 150 Coarse sand, well sorted, clean\n")))
+        << appendix.toStdString();
+}
+
 TEST(InformationWindowsAdapter, HideInformationWindowsHidesTheRealWindows) {
     QtInformationWindows windows;
     windows.Help().ShowAppendix();
