@@ -183,6 +183,20 @@ TEST_F(DesktopTest, InformationWindowsOpenInPlaceWithoutTaskBarEntriesAndEnterPr
         EXPECT_TRUE(Gone(entry.Caption)) << "Return presses OK";
     }
 
+    // Reopened after OK, a window stands where it was left: framing is no move by the user.
+    const WindowId background = OpenHelp(HelpEntries[0]);
+    EXPECT_TRUE(PollUntil([&] { return FrameRect(background) == Centred; }));
+    MoveWindow(background, 150, 120); // as the user drags it
+    ASSERT_TRUE(PollUntil([&] { return !(FrameRect(background) == Centred); }));
+    const ScreenRect moved = FrameRect(background);
+    PressKeys("Return");
+    ASSERT_TRUE(Gone(HelpEntries[0].Caption));
+    const WindowId reopened = OpenHelp(HelpEntries[0]);
+    EXPECT_TRUE(PollUntil([&] { return FrameRect(reopened) == moved; }))
+        << Describe(FrameRect(reopened)) << " left at " << Describe(moved);
+    PressKeys("Return");
+    ASSERT_TRUE(Gone(HelpEntries[0].Caption));
+
     // Tab to the Instructions window's Appendix button, Enter: Instructions make way for the
     // Appendix, which opens in place too.
     OpenHelp(HelpEntries[1]);
