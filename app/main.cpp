@@ -7,12 +7,16 @@
 #include "report/qt/ReportPdfCommand.h"
 #include "ui/form/Form1.h"
 #include "ui/information/qt/QtInformationWindows.h"
+#include "ui/qt/AtSpiPropertiesGuard.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
+#include "ui/qt/WindowFonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
+    Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
     Kolvaro::QtWindowSystem system;
     Kolvaro::Form1 form(system);
     Kolvaro::MainWindow window(form);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -66,6 +67,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     CreateLabels();
     CreateCheckBoxes();
     SetTabOrder();
+    menuBar()->installEventFilter(this);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { FocusWidgetChanged(now); });
 
@@ -208,6 +210,51 @@ void MainWindow::ControlChanged(ControlId id) {
     }
     widget->setEnabled(Form.Enabled(id));
     widget->setHidden(!Form.Visible(id));
+    UpdateAccessibleName(id);
+}
+
+// Screen readers name a field or check box by the caption that a sighted user reads beside
+// it: its label without the colon, the column heading and row number in the sieve table, the
+// method's name for a print box.
+QString MainWindow::AccessibleNameOf(ControlId id) const {
+    static const std::map<ControlId, ControlId> captions = {
+        {Control::Company, Control::CompanyLabel},
+        {Control::Address, Control::AddressLabel},
+        {Control::SampleID, Control::SampleIDLabel},
+        {Control::SampleInterval, Control::Label1},
+        {Control::SampleDate, Control::SampleDateLabel},
+        {Control::Porosity, Control::PorosityLabel},
+        {Control::CompactionHazen, Control::CompactionHazenLabel},
+        {Control::CompactionUma, Control::Label2},
+        {Control::PrintLogo, Control::PrintLogoCaption},
+    };
+    auto captionText = [this](ControlId label) {
+        QString text = QString::fromStdString(Form.Text(label)).trimmed();
+        if (text.endsWith(u':'))
+            text.chop(1);
+        return text;
+    };
+    if (const auto found = captions.find(id); found != captions.end())
+        return captionText(found->second);
+    for (int row = 0; row < MaxSieveRows; ++row) {
+        const QString number = QString::number(row + 1);
+        if (id == Control::Percent(row))
+            return captionText(Control::PercentLabel) + ", row " + number;
+        if (id == Control::Dia(row))
+            return captionText(Control::DiaLabel) + ", row " + number;
+    }
+    for (int method = 1; method <= MethodCount; ++method)
+        if (id == Control::PrintChk(method))
+            return "Print " + QString::fromStdString(Form.State().Methods.Method(method).Name);
+    return {};
+}
+
+void MainWindow::UpdateAccessibleName(ControlId id) {
+    if (!Control::IsField(id) && !Control::IsCheckBox(id))
+        return;
+    const QString name = AccessibleNameOf(id);
+    if (QWidget* widget = Widget(id); widget != nullptr && widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 // A one-line caption wider than its label in the substitute font grows about the edge it is
@@ -258,14 +305,19 @@ void MainWindow::TitleChanged() {
 }
 
 void MainWindow::WindowGeometryChanged() {
-    // The outer size includes the frame; without a window manager there is none. The layout
-    // below the menu bar is never cut short by a frame taller than the one it was made for.
+    FitOuterSize();
+    move(Twips.X(Form.Left()), Twips.Y(Form.Top()));
+}
+
+// The outer size includes the frame; without a window manager there is none. The layout
+// below the menu bar is never cut short by a frame taller than the one it was made for.
+void MainWindow::FitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
+    FittedFrame = frame;
     const QSize layout(Twips.X(Layout::ClientWidth),
                        Twips.Y(Layout::ClientHeight) + menuBar()->sizeHint().height());
     const QSize outer(Twips.X(Form.Width()), Twips.Y(Form.Height()));
     setFixedSize((outer - frame).expandedTo(layout));
-    move(Twips.X(Form.Left()), Twips.Y(Form.Top()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -274,6 +326,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager frames the window only after it is shown, keeping the frame's top-left
+    // where it was placed; the outer size is fitted to that frame once it is known.
+    if (isVisible() && frameGeometry().size() - geometry().size() != FittedFrame)
+        FitOuterSize();
+}
+
+// Leaving the menu bar with Esc gives the keyboard back to the control that had it. Qt keeps
+// the focus on the menu bar when a menu was opened with its access key while the bar was
+// already in keyboard mode (Alt+F, Esc, Alt+H, Esc, Esc), and typing would then be lost.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::KeyPress) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (menuBar()->hasFocus() && menuBar()->activeAction() == nullptr)
+                    FocusChanged();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -48,6 +48,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenus();
@@ -59,6 +61,9 @@ private:
     void FocusWidgetChanged(QWidget* now);
     ControlId IdOf(const QWidget* widget) const;
     void FitLabel(QLabel* label, ControlId id);
+    void FitOuterSize();
+    QString AccessibleNameOf(ControlId id) const;
+    void UpdateAccessibleName(ControlId id);
 
     Form1& Form;
     TwipsScale Twips;
@@ -71,6 +76,7 @@ private:
     std::array<const LabelLayout*, Control::Count> LabelLayouts{};
     std::map<MenuItem, QAction*> Actions;
     QMetaObject::Connection FocusConnection;
+    QSize FittedFrame; // pixels the frame added when the outer size was last fitted
 };
 
 } // namespace Kolvaro

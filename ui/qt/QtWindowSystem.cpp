@@ -1,6 +1,8 @@
 #include "ui/qt/QtWindowSystem.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +30,20 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// A window manager writes the title in the frame beside its icon and buttons; a box narrower
+// than that shows the title cut short ("CLEAR...UTS?"). Room for about ten buttons' worth.
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 10 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int QtWindowSystem::ShowMessageBox(const std::string& text, const std::string& title, int style) {
@@ -51,6 +67,7 @@ int QtWindowSystem::ShowMessageBox(const std::string& text, const std::string& t
     } else {
         box.setDefaultButton(box.addButton(QMessageBox::Ok));
     }
+    KeepTitleWhole(box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

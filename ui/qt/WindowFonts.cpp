@@ -2,10 +2,17 @@
 
 #include "ui/form/Form1Layout.h"
 
+#include <QApplication>
+
 namespace Kolvaro {
 
 void InstallFontSubstitutes() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QApplication::setFont(DefaultWindowFont());
 }
 
 QFont DefaultWindowFont() {

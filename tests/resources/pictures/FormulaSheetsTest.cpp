@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "resources/typesetting/SheetFont.h"
 #include "tests/resources/pictures/SheetTestSupport.h"
@@ -50,6 +52,63 @@ QRectF FactorRegion(int index, double sheetWidth) {
     if (index == 11)
         return QRectF(QPointF(2.72, 0.38), QPointF(sheetWidth, 0.64));
     return QRectF(QPointF(2.52, 0.26), QPointF(sheetWidth, 0.50));
+}
+
+// The rows (inches) that carry paint right of x, as bands from top to bottom.
+std::vector<std::pair<double, double>> InkBands(const QImage& image, double fromX) {
+    std::vector<std::pair<double, double>> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = static_cast<int>(fromX * TestDpi); x < image.width() && !ink; ++x)
+            ink = qAlpha(image.pixel(x, y)) > 64;
+        if (ink && !inBand)
+            bands.push_back({double(y) / TestDpi, 0.0});
+        if (!ink && inBand)
+            bands.back().second = double(y) / TestDpi;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// In the definitions column the sum for de stands as clear of the uniformity line as the
+// stacked porosity function stands of the coefficient line, and clear of what follows it.
+TEST(FormulaSheets, TheSumKeepsTheSpacingOfTheLinesAbove) {
+    constexpr double Tolerance = 0.02; // inches: the lines above differ by that much
+    for (const int index : {6, 7, 8}) {
+        SCOPED_TRACE(index);
+        const auto bands = InkBands(Render(Sheet(index), TestDpi), 2.45);
+        const auto bandAt = [&](double baseline) {
+            for (std::size_t i = 0; i < bands.size(); ++i)
+                if (bands[i].first <= baseline && baseline <= bands[i].second)
+                    return i;
+            return bands.size();
+        };
+        const std::size_t c = bandAt(FindItem(index, "C = ")->Baseline);
+        const std::size_t eta = bandAt(FindItem(index, QStringLiteral("η = "))->Baseline);
+        ASSERT_LT(eta + 2, bands.size());
+        const double aboveGap = bands[c + 1].first - bands[c].second; // C line to φ(n)
+        const double sumGap = bands[eta + 1].first - bands[eta].second;
+        const double belowGap = bands[eta + 2].first - bands[eta + 1].second;
+        EXPECT_GE(sumGap, aboveGap - Tolerance);
+        EXPECT_GE(belowGap, aboveGap - 2 * Tolerance);
+    }
+}
+
+// The fraction index i is an italic variable wherever it stands: in the sum's limits and in
+// every subscript of the sheets that sum over the fractions.
+TEST(FormulaSheets, TheFractionIndexIsItalicEverywhere) {
+    for (const int index : {6, 7, 8}) {
+        SCOPED_TRACE(index);
+        int indices = 0;
+        for (const SheetRun& run : Sheet(index).Layout().Runs) {
+            if (run.PointSize == 7.0 && run.Text.contains(u'i')) { // scripts, limits
+                ++indices;
+                EXPECT_TRUE(run.Italic) << run.Text.toStdString();
+            }
+        }
+        EXPECT_GE(indices, 5);
+    }
 }
 
 TEST(FormulaSheets, DataFilesReadWhole) {

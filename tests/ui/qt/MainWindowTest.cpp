@@ -1,5 +1,6 @@
 // The Qt main window on the offscreen platform: geometry, real key events, focus, the panel's
-// widgets, the menu bar and whether every caption fits its label.
+// widgets, the menu bar, whether every caption fits its label, the one font of every window
+// and message box, and the names that screen readers read.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -25,6 +29,8 @@
 #include "ui/form/Form1Layout.h"
 #include "ui/form/MessageBoxCodes.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/QtWindowSystem.h"
+#include "ui/qt/WindowFonts.h"
 #include "ui/twips/qt/QtScreenTwips.h"
 
 namespace Kolvaro {
@@ -253,6 +259,66 @@ TEST_F(MainWindowFilesTest, CtrlVPastesALabTableIntoTheRows) {
     EXPECT_EQ(Window.Field(Control::Dia(4))->text(), "0.2");
     EXPECT_EQ(System.Beeps, 0);
     EXPECT_TRUE(System.Boxes.empty());
+}
+
+TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {
+    const QFont font = DefaultWindowFont();
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pointSizeF(), font.pointSizeF());
+    EXPECT_EQ(QFontInfo(Window.menuBar()->font()).family(), "Liberation Sans");
+
+    QtWindowSystem system;
+    system.SetDialogParent(&Window);
+    struct Seen {
+        QString Text, Button;
+        qreal Points = 0;
+        int Width = 0, TitleWidth = 0;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(text, nullptr);
+        seen.Text = QFontInfo(text->font()).family();
+        seen.Points = text->font().pointSizeF();
+        seen.Button = QFontInfo(box->button(QMessageBox::No)->font()).family();
+        QFont bold = box->font();
+        bold.setBold(true);
+        seen.Width = box->width();
+        seen.TitleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(system.ShowMessageBox("\r\n\r\nAre you sure you want\r\nto clear all inputs?",
+                                    "CLEAR INPUTS?", 292),
+              MessageBoxCode::AnswerNo);
+    EXPECT_EQ(seen.Text, "Liberation Sans");
+    EXPECT_EQ(seen.Points, font.pointSizeF());
+    EXPECT_EQ(seen.Button, "Liberation Sans");
+    // Wide enough for a window manager to write the whole title beside its title-bar buttons.
+    EXPECT_GE(seen.Width, seen.TitleWidth + 120);
+}
+
+TEST_F(MainWindowTest, ScreenReadersReadEveryFieldAndBoxByItsCaption) {
+    const struct {
+        ControlId Id;
+        const char* Name;
+    } rows[] = {
+        {Control::Company, "Company"},
+        {Control::SampleInterval, "Sample Interval"},
+        {Control::Porosity, "Measured Porosity"},
+        {Control::CompactionUma, "Compaction (Uma)"},
+        {Control::Percent(0), "% Finer, row 1"},
+        {Control::Dia(20), "Grain Dia. (mm), row 21"},
+        {Control::PrintChk(1), "Print Hazen"},
+        {Control::PrintChk(10), "Print USBR"},
+        {Control::PrintLogo, "Brevant Logo"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Control::Name(row.Id));
+        EXPECT_EQ(Window.Widget(row.Id)->accessibleName().toStdString(), row.Name);
+    }
+    for (ControlId id = Control::Company; id <= Control::PrintLogo; ++id)
+        EXPECT_FALSE(Window.Widget(id)->accessibleName().isEmpty()) << Control::Name(id);
 }
 
 // With the substitute fonts every caption must show whole, aligned as the layout says.

@@ -1,15 +1,19 @@
 #include "ui/information/qt/InformationWindowWidget.h"
 
 #include "ui/information/qt/PictureHolder.h"
+#include "ui/information/qt/TaskBarHint.h"
 #include "ui/twips/qt/QtScreenTwips.h"
-
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "resources/pictures/Pictures.h"
 
@@ -30,6 +34,22 @@ QSize LayoutSize() {
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caption that the font would crowd against the button's frame (less than the style's button
+// margin on either side) widens the button about its centre; the layout's size otherwise.
+QRect FitCaption(const QPushButton& button, QRect bounds) {
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 2 * margin;
+    const int extra = std::max(0, needed - bounds.width());
+    return bounds.adjusted(-(extra + 1) / 2, 0, extra / 2, 0);
+}
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 // A fixed frame with title bar and close box only. A tool window has no task-bar entry
@@ -65,8 +85,12 @@ void InformationWindowWidget::SetOuterSize(const QSize& outer) {
     OuterSize = outer;
     // The frame is known only once the window manager has framed the window; until then
     // (and without a window manager) it counts as none.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize((OuterSize - frame).expandedTo(LayoutSize()));
+    FittedFrame = FrameSize();
+    setFixedSize((OuterSize - FittedFrame).expandedTo(LayoutSize()));
+}
+
+QSize InformationWindowWidget::FrameSize() const {
+    return frameGeometry().size() - geometry().size();
 }
 
 void InformationWindowWidget::CreatePicture(const InformationWindowData& layout) {
@@ -85,8 +109,10 @@ void InformationWindowWidget::CreateButtons(const InformationWindowData& layout)
                                   ? QStringLiteral("OKButton")
                                   : QStringLiteral("AppendixButton"));
         button->setGeometry(
-            TwipRect(data.Left, data.Top, InformationButtonWidth, InformationButtonHeight));
-        // Neither an Enter (default) nor an Esc (cancel) button.
+            FitCaption(*button, TwipRect(data.Left, data.Top, InformationButtonWidth,
+                                         InformationButtonHeight)));
+        // Neither an Enter (default) nor an Esc (cancel) button: Enter, like Space, presses
+        // the focused button only (eventFilter), and Esc does nothing.
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -121,16 +147,37 @@ void InformationWindowWidget::showEvent(QShowEvent* event) {
     if (OuterSize.isValid()) {
         SetOuterSize(OuterSize);
     }
+    // Before the window system maps the window: a window manager drops the hint on hiding.
+    KeepOffTaskBar(*this);
 }
 
 void InformationWindowWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    // A window manager frames the window after it is shown, keeping the frame's top-left.
+    if (OuterSize.isValid() && isVisible() && FrameSize() != FittedFrame) {
+        SetOuterSize(OuterSize);
+    }
     if (!MovingByProgram && isVisible()) {
         emit Moved(pos());
     }
 }
 
+void InformationWindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (OuterSize.isValid() && isVisible() && FrameSize() != FittedFrame) {
+        SetOuterSize(OuterSize);
+    }
+}
+
 bool InformationWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (IsEnterKey(event)) {
+        for (QPushButton* button : Buttons) {
+            if (watched == button) {
+                button->click();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < ButtonCount(); ++i) {
             if (watched == Buttons[static_cast<std::size_t>(i)]) {

@@ -42,17 +42,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreatePicture(const InformationWindowData& layout);
     void CreateButtons(const InformationWindowData& layout);
     void SetIcon(const InformationWindowData& layout);
+    QSize FrameSize() const;
 
     PictureHolder* Picture = nullptr;
     std::vector<QPushButton*> Buttons;
     bool MovingByProgram = false;
-    QSize OuterSize; // pixels, frame included
+    QSize OuterSize;   // pixels, frame included
+    QSize FittedFrame; // pixels the frame added when OuterSize was last fitted
 };
 
 } // namespace Kolvaro

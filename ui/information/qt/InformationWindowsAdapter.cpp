@@ -3,6 +3,7 @@
 #include "ui/information/InformationWindowData.h"
 #include "ui/information/InformationWindows.h"
 #include "ui/information/qt/InformationWindowWidget.h"
+#include "ui/qt/WindowFonts.h"
 #include "ui/twips/qt/QtScreenTwips.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@ struct InformationWindowsAdapter::Slot {
 
 InformationWindowsAdapter::InformationWindowsAdapter(InformationWindows& model, QWidget* owner)
     : Model(model), Owner(owner) {
+    InstallFontSubstitutes(); // the main window's font, also where no main window is made
     for (auto& slot : Slots) {
         slot = std::make_unique<Slot>();
     }

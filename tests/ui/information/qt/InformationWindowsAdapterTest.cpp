@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,89 @@ TEST(InformationWindowsAdapter, TheAppendixButtonLeadsOnAndTheCloseBoxDiscards) 
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->pos(), centred) << "created, sized and centred anew";
     EXPECT_EQ(again->focusWidget(), again->Button(0));
+}
+
+// No button is the default: Enter and Return press the focused button, as Space does; Esc
+// does nothing.
+TEST(InformationWindowsAdapter, EnterPressesTheFocusedButtonAndEscDoesNothing) {
+    QtInformationWindows windows;
+    windows.Help().ShowInstructions();
+    QPointer<InformationWindowWidget> instruct = windows.Window(Id::Instruct);
+    ASSERT_TRUE(instruct);
+    QTest::keyClick(instruct->Button(0), Qt::Key_Escape);
+    EXPECT_TRUE(instruct->isVisible()) << "Esc";
+
+    QTest::keyClick(instruct->Button(1), Qt::Key_Return); // Appendix
+    EXPECT_FALSE(instruct->isVisible());
+    InformationWindowWidget* appendix = windows.Window(Id::Appendix);
+    ASSERT_NE(appendix, nullptr);
+    EXPECT_TRUE(appendix->isVisible());
+    EXPECT_EQ(appendix->focusWidget(), appendix->Button(0));
+
+    QTest::keyClick(appendix->Button(0), Qt::Key_Enter, Qt::KeypadModifier); // OK
+    EXPECT_FALSE(appendix->isVisible());
+    EXPECT_FALSE(windows.Model().State(Id::Appendix).Visible);
+    EXPECT_FALSE(instruct->isVisible()) << "OK does not bring Instructions back";
+
+    windows.Help().ShowAbout();
+    InformationWindowWidget* about = windows.Window(Id::About);
+    QTest::keyClick(about->Button(0), Qt::Key_Escape);
+    EXPECT_TRUE(about->isVisible()) << "Esc";
+    QTest::keyClick(about->Button(0), Qt::Key_Return);
+    EXPECT_FALSE(about->isVisible());
+}
+
+// The buttons use the main window's font, in which every caption keeps the style's margin to
+// the frame at the layout's size; a wider font widens a crowded button about its centre.
+TEST(InformationWindowsAdapter, ButtonCaptionsKeepClearOfTheirFrames) {
+    QtInformationWindows windows;
+    windows.Help().ShowInstructions();
+    const QFont programFont = QApplication::font();
+    EXPECT_EQ(programFont.family(), QStringLiteral("Liberation Sans"));
+    const TwipsScale scale = PrimaryScreenScale();
+    const QRect layoutBounds(scale.X(4560), scale.Y(6660), scale.X(InformationButtonWidth),
+                             scale.Y(InformationButtonHeight));
+    const auto clearance = [](const QPushButton& button) {
+        const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+        return button.width() - button.fontMetrics().horizontalAdvance(button.text()) - 2 * margin;
+    };
+    QPushButton* appendix = windows.Window(Id::Instruct)->Button(1);
+    EXPECT_EQ(QFontInfo(appendix->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(appendix->geometry(), layoutBounds);
+    EXPECT_GE(clearance(*appendix), 0);
+
+    QFont wide = programFont;
+    wide.setPointSizeF(programFont.pointSizeF() * 1.6);
+    QApplication::setFont(wide);
+    InformationWindowWidget crowded(InformationWindowLayout(Id::Instruct));
+    QPushButton* grown = crowded.Button(1);
+    EXPECT_GT(grown->width(), layoutBounds.width());
+    EXPECT_GE(clearance(*grown), 0);
+    EXPECT_LE(clearance(*grown), 1);
+    EXPECT_NEAR(grown->geometry().center().x(), layoutBounds.center().x(), 1);
+    EXPECT_EQ(grown->geometry().top(), layoutBounds.top());
+    EXPECT_EQ(grown->height(), layoutBounds.height());
+    QApplication::setFont(programFont);
+}
+
+// A screen reader reads the words of each picture: its first line as the holder's name, all
+// of them, line by line, as its description.
+TEST(InformationWindowsAdapter, ScreenReadersReadThePicturesWords) {
+    QtInformationWindows windows;
+    windows.Help().ShowInstructions();
+    windows.Help().ShowAppendix();
+    const PictureHolder* instruct = windows.Window(Id::Instruct)->Image1();
+    EXPECT_EQ(instruct->accessibleName(),
+              QStringLiteral("The one page entry form is straightforward and easy to use:"));
+    const QStringList lines = instruct->accessibleDescription().split(u'\n');
+    ASSERT_EQ(lines.size(), 16); // the heading, nine items on fifteen lines
+    EXPECT_EQ(lines[1], QStringLiteral("- The company name, the address and the sample "
+                                       "information (ID, interval and date) may"));
+    const QString appendix = windows.Window(Id::Appendix)->Image1()->accessibleDescription();
+    EXPECT_TRUE(appendix.startsWith(
+        QStringLiteral("Compaction Factors recommended by the Hazen Method:\n")));
+    EXPECT_TRUE(appendix.contains(QStringLiteral("\n120 - 150 Coarse sand, well sorted, clean\n")))
+        << appendix.toStdString();
 }
 
 TEST(InformationWindowsAdapter, HideInformationWindowsHidesTheRealWindows) {

@@ -1,0 +1,329 @@
+// The real program on a real desktop: Xvfb with the openbox window manager, the D-Bus session
+// bus and the accessibility bus, driven with the keyboard and the mouse as a user would and read
+// back through the window manager's hints and through AT-SPI, as a screen reader reads it.
+// Set KOLVARO_DESKTOP_SHOTS to a folder to keep screenshots of what the tests saw.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "tests/ui/desktop/DesktopSession.h"
+#include "tests/ui/desktop/ScreenWindows.h"
+#include "tests/ui/desktop/Subprocess.h"
+
+namespace Kolvaro::Testing {
+namespace {
+
+const auto* const Session = ::testing::AddGlobalTestEnvironment(new DesktopSession);
+
+const std::string MainCaption = "Kolvaro - Hydraulic Conductivity from Sieve Analysis";
+// 9600 x 7800 twips at 96 dpi (15 twips a pixel), centred on the 1280 x 1024 screen.
+const ScreenRect Centred{320, 252, 640, 520};
+
+struct HelpEntry {
+    const char* Key; // the Help menu's access key
+    const char* Caption;
+};
+const HelpEntry HelpEntries[] = {
+    {"b", "Kolvaro - Background"},
+    {"i", "Kolvaro - Instructions"},
+    {"l", "Kolvaro - License Agreement & Disclaimer"},
+    {"a", "About Kolvaro"},
+};
+const char* const AppendixCaption = "Kolvaro - Appendix";
+
+bool PollUntil(const std::function<bool()>& done, double seconds = 5) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+bool Contains(const std::vector<std::string>& atoms, const std::string& atom) {
+    return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
+std::string Describe(const ScreenRect& r) {
+    std::ostringstream text;
+    text << r.Width << "x" << r.Height << "+" << r.Left << "+" << r.Top;
+    return text.str();
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(DesktopSession::Current(), nullptr);
+        Program = std::make_unique<ChildProcess>(std::vector<std::string>{KOLVARO_PROGRAM},
+                                                 Log("kolvaro.log"));
+        ASSERT_TRUE(PollUntil([&] { return !VisibleWindows(MainCaption).empty(); }, 20))
+            << "the main window did not appear; see " << Log("kolvaro.log");
+        Main = VisibleWindows(MainCaption).front();
+        // Framed, fitted and given the focus: the window is ready for the user.
+        PollUntil([&] { return FrameRect(Main) == Centred && ActiveWindow() == Main; });
+    }
+
+    void TearDown() override {
+        if (const char* shots = std::getenv("KOLVARO_DESKTOP_SHOTS")) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            SaveScreenshot(std::string(shots) + "/" + test->name() + ".png");
+        }
+        if (Program->Running())
+            Program->Stop();
+    }
+
+    static std::string Log(const std::string& name) {
+        return DesktopSession::Current()->LogPath(name);
+    }
+
+    // Opens a Help entry with the keyboard; the window it opened.
+    WindowId OpenHelp(const HelpEntry& entry) {
+        PressKeys("alt+h");
+        PressKeys(entry.Key);
+        return WaitForWindow(entry.Caption);
+    }
+
+    WindowId WaitForWindow(const std::string& caption) {
+        EXPECT_TRUE(PollUntil([&] { return !VisibleWindows(caption).empty(); })) << caption;
+        const std::vector<WindowId> windows = VisibleWindows(caption);
+        EXPECT_EQ(windows.size(), 1u) << caption;
+        return windows.empty() ? 0 : windows.front();
+    }
+
+    static bool Gone(const std::string& caption) {
+        return PollUntil([&] { return VisibleWindows(caption).empty(); });
+    }
+
+    // The accessibility client's JSON lines; its exit code in exitCode.
+    std::vector<nlohmann::json> ScreenReader(const std::string& mode, int& exitCode) {
+        const CommandResult read = RunCommand(
+            {"/usr/bin/python3", KOLVARO_ATSPI_CLIENT, "kolvaro", mode}, 60, Log("atspi.log"));
+        exitCode = read.ExitCode;
+        std::vector<nlohmann::json> lines;
+        std::istringstream text(read.Output);
+        for (std::string line; std::getline(text, line);)
+            if (!line.empty())
+                lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    // The screen reader's entry for the control of that accessible name.
+    nlohmann::json Control(const std::string& name) {
+        int exitCode = -1;
+        for (const nlohmann::json& object : ScreenReader("tree", exitCode))
+            if (object["name"] == name)
+                return object;
+        ADD_FAILURE() << "no control named " << name << " (client exit " << exitCode << ")";
+        return {};
+    }
+
+    void ClickControl(const std::string& name) {
+        const nlohmann::json control = Control(name);
+        ASSERT_TRUE(control.contains("extents") && control["extents"].is_array()) << name;
+        const auto& e = control["extents"];
+        ClickAt(e[0].get<int>() + e[2].get<int>() / 2, e[1].get<int>() + e[3].get<int>() / 2);
+    }
+
+    std::string TextOf(const std::string& name) {
+        const nlohmann::json control = Control(name);
+        return control.is_object() && control["text"].is_string()
+                   ? control["text"].get<std::string>()
+                   : std::string("<none>");
+    }
+
+    std::unique_ptr<ChildProcess> Program;
+    WindowId Main = 0;
+};
+
+TEST_F(DesktopTest, MainWindowIsCentredAtItsOuterSizeFrameIncludedAndCannotBeResized) {
+    EXPECT_EQ(Describe(FrameRect(Main)), Describe(Centred));
+    const std::vector<std::string> actions = AtomNames(Main, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_TRUE(Contains(actions, "_NET_WM_ACTION_MOVE"));
+    EXPECT_TRUE(Contains(actions, "_NET_WM_ACTION_MINIMIZE"));
+    for (const char* denied :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        EXPECT_FALSE(Contains(actions, denied)) << denied;
+    EXPECT_FALSE(Contains(AtomNames(Main, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"))
+        << "the main window has a task-bar entry";
+
+    AskToMaximize(Main);
+    ResizeWindow(Main, 900, 800);
+    EXPECT_EQ(Describe(FrameRect(Main)), Describe(Centred));
+    EXPECT_TRUE(Program->Running());
+}
+
+TEST_F(DesktopTest, InformationWindowsOpenInPlaceWithoutTaskBarEntriesAndEnterPressesOK) {
+    for (const HelpEntry& entry : HelpEntries) {
+        SCOPED_TRACE(entry.Caption);
+        const WindowId window = OpenHelp(entry);
+        ASSERT_NE(window, 0u);
+        EXPECT_TRUE(PollUntil([&] { return FrameRect(window) == Centred; }))
+            << Describe(FrameRect(window));
+        EXPECT_TRUE(Contains(AtomNames(window, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
+        EXPECT_TRUE(PollUntil([&] { return ActiveWindow() == window; }));
+        const std::vector<std::string> actions = AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+        EXPECT_FALSE(Contains(actions, "_NET_WM_ACTION_RESIZE"));
+        EXPECT_FALSE(Contains(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+
+        PressKeys("Escape");
+        EXPECT_FALSE(VisibleWindows(entry.Caption).empty()) << "Esc does nothing";
+        PressKeys("Return"); // on OKButton, which has the focus
+        EXPECT_TRUE(Gone(entry.Caption)) << "Return presses OK";
+    }
+
+    // Reopened after OK, a window stands where it was left: framing is no move by the user.
+    const WindowId background = OpenHelp(HelpEntries[0]);
+    EXPECT_TRUE(PollUntil([&] { return FrameRect(background) == Centred; }));
+    MoveWindow(background, 150, 120); // as the user drags it
+    ASSERT_TRUE(PollUntil([&] { return !(FrameRect(background) == Centred); }));
+    const ScreenRect moved = FrameRect(background);
+    PressKeys("Return");
+    ASSERT_TRUE(Gone(HelpEntries[0].Caption));
+    const WindowId reopened = OpenHelp(HelpEntries[0]);
+    EXPECT_TRUE(PollUntil([&] { return FrameRect(reopened) == moved; }))
+        << Describe(FrameRect(reopened)) << " left at " << Describe(moved);
+    PressKeys("Return");
+    ASSERT_TRUE(Gone(HelpEntries[0].Caption));
+
+    // Tab to the Instructions window's Appendix button, Enter: Instructions make way for the
+    // Appendix, which opens in place too.
+    OpenHelp(HelpEntries[1]);
+    PressKeys("Tab");
+    PressKeys("KP_Enter");
+    EXPECT_TRUE(Gone(HelpEntries[1].Caption));
+    const WindowId appendix = WaitForWindow(AppendixCaption);
+    ASSERT_NE(appendix, 0u);
+    EXPECT_TRUE(PollUntil([&] { return FrameRect(appendix) == Centred; }))
+        << Describe(FrameRect(appendix));
+    EXPECT_TRUE(Contains(AtomNames(appendix, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
+    PressKeys("Return");
+    EXPECT_TRUE(Gone(AppendixCaption));
+}
+
+TEST_F(DesktopTest, ClickingTheMainWindowBringsItInFrontOfAnInformationWindowAndItTakesTyping) {
+    const WindowId background = OpenHelp(HelpEntries[0]);
+    ASSERT_NE(background, 0u);
+    EXPECT_TRUE(PollUntil([&] { return ActiveWindow() == background; }));
+    MoveWindow(background, 700, 600); // as the user drags it aside
+
+    ClickControl("% Finer, row 1");
+    EXPECT_TRUE(PollUntil([&] { return ActiveWindow() == Main; }));
+    const std::vector<WindowId> order = StackingOrder();
+    const auto mainAt = std::find(order.begin(), order.end(), Main);
+    const auto backgroundAt = std::find(order.begin(), order.end(), background);
+    ASSERT_NE(mainAt, order.end());
+    ASSERT_NE(backgroundAt, order.end());
+    EXPECT_GT(mainAt, backgroundAt) << "the main window is in front";
+    EXPECT_FALSE(VisibleWindows(HelpEntries[0].Caption).empty()) << "Background stays open";
+
+    TypeText("25");
+    EXPECT_EQ(TextOf("% Finer, row 1"), "25");
+}
+
+// Alt+F, Esc, Alt+H, Esc, Esc: typing goes on in the field that had the focus.
+TEST_F(DesktopTest, TypingGoesOnAfterTheMenusAreLeftWithEsc) {
+    ClickControl("Grain Dia. (mm), row 1");
+    for (const char* keys : {"alt+f", "Escape", "alt+h", "Escape", "Escape"})
+        PressKeys(keys);
+    TypeText("37");
+    EXPECT_EQ(TextOf("Grain Dia. (mm), row 1"), "37");
+}
+
+TEST_F(DesktopTest, EveryCloseBoxWorks) {
+    for (const HelpEntry& entry : HelpEntries) {
+        SCOPED_TRACE(entry.Caption);
+        const WindowId window = OpenHelp(entry);
+        ASSERT_NE(window, 0u);
+        AskToClose(window);
+        EXPECT_TRUE(Gone(entry.Caption));
+        EXPECT_TRUE(Program->Running());
+    }
+    OpenHelp(HelpEntries[1]);
+    PressKeys("Tab");
+    PressKeys("Return");
+    const WindowId appendix = WaitForWindow(AppendixCaption);
+    ASSERT_NE(appendix, 0u);
+    AskToClose(appendix);
+    EXPECT_TRUE(Gone(AppendixCaption));
+
+    // A window closed with its close box opens again, centred.
+    const WindowId again = OpenHelp(HelpEntries[0]);
+    ASSERT_NE(again, 0u);
+    EXPECT_TRUE(PollUntil([&] { return FrameRect(again) == Centred; }));
+
+    AskToClose(Main);
+    EXPECT_EQ(Program->WaitForExit(10), 0) << "closing the main window ends the program";
+    EXPECT_TRUE(VisibleWindows(HelpEntries[0].Caption).empty());
+}
+
+TEST_F(DesktopTest, ScreenReadersReadEveryControlAndReadingAllPropertiesAtOnceIsSafe) {
+    ClickControl("Company");
+    TypeText("Acme 7");
+    OpenHelp(HelpEntries[3]); // About, a second window for the reader to walk
+
+    int exitCode = -1;
+    const std::vector<nlohmann::json> tree = ScreenReader("tree", exitCode);
+    ASSERT_EQ(exitCode, 0) << "see " << Log("atspi.log");
+    std::set<std::string> textNames;
+    std::map<std::string, std::string> names; // path -> name
+    for (const nlohmann::json& object : tree) {
+        names[object["path"]] = object["name"];
+        if (object["role"] == "text") {
+            textNames.insert(object["name"].get<std::string>());
+            EXPECT_TRUE(object["text"].is_string()) << object.dump();
+        }
+        if (object["name"] == "Company") {
+            EXPECT_EQ(object["text"], "Acme 7");
+        }
+    }
+    std::vector<std::string> expected = {
+        "Company",     "Address",           "Sample ID",          "Sample Interval",
+        "Sample Date", "Measured Porosity", "Compaction (Hazen)", "Compaction (Uma)"};
+    for (int row = 1; row <= 21; ++row) {
+        expected.push_back("% Finer, row " + std::to_string(row));
+        expected.push_back("Grain Dia. (mm), row " + std::to_string(row));
+    }
+    for (const std::string& name : expected)
+        EXPECT_TRUE(textNames.count(name) == 1) << name;
+    EXPECT_EQ(textNames.size(), expected.size());
+    EXPECT_TRUE(names.size() > 150) << names.size() << " objects";
+    const auto named = [&](const std::string& name) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const auto& entry) { return entry.second == name; });
+    };
+    EXPECT_TRUE(named("Sieve Analysis"));
+    EXPECT_TRUE(named("OK")) << "the About window's button";
+    EXPECT_TRUE(named("Kolvaro Version 1.0.0")) << "the About window's picture";
+
+    const std::vector<nlohmann::json> all = ScreenReader("getall", exitCode);
+    EXPECT_EQ(exitCode, 0) << "see " << Log("atspi.log");
+    int accessibleObjects = 0;
+    for (const nlohmann::json& entry : all) {
+        ASSERT_TRUE(entry.contains("properties")) << entry.dump();
+        if (entry["interface"] == "org.a11y.atspi.Accessible") {
+            ++accessibleObjects;
+            EXPECT_EQ(entry["properties"]["Name"], names[entry["path"]]) << entry.dump();
+            EXPECT_TRUE(entry["properties"].contains("Parent")) << entry.dump();
+        }
+        if (entry["interface"] == "org.a11y.atspi.Text") {
+            EXPECT_TRUE(entry["properties"].contains("CharacterCount")) << entry.dump();
+        }
+    }
+    EXPECT_EQ(accessibleObjects, static_cast<int>(names.size()));
+    EXPECT_TRUE(Program->Running()) << "see " << Log("kolvaro.log");
+}
+
+} // namespace
+} // namespace Kolvaro::Testing
