@@ -6,6 +6,7 @@
 
 #include "cli/OptionalCommand.h"
 #include "cli/SampleRun.h"
+#include "cli/report/CombinedCommand.h"
 #include "cli/report/ReportOptions.h"
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SampleReports.h"
@@ -66,7 +67,7 @@ private:
 } // namespace
 
 std::unique_ptr<OptionalCommand> MakeReportCommand() {
-    return std::make_unique<ReportCommand>();
+    return CombineCommands(std::make_unique<ReportCommand>(), MakeFigureCommand());
 }
 
 } // namespace Kolvaro
