@@ -106,6 +106,17 @@ std::string Name(ControlId id);
 } // namespace Control
 
 // The commands of the menu bar.
-enum class MenuItem { Print, Clear, Exit, Calc, Background, Instruct, Disclaimer, About };
+enum class MenuItem {
+    Print,
+    Clear,
+    Exit,
+    Calc,
+    Background,
+    Instruct,
+    Disclaimer,
+    About,
+    Curve,   // View > Grain-Size Curve
+    Summary, // View > Summary
+};
 
 } // namespace Kolvaro

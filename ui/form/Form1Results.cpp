@@ -65,6 +65,7 @@ void Form1::ShowResults() {
         SetCaption(Control::EffGrainDia(i), FormatDecimals(method.De, 4));
         SetCaption(Control::MethodApp(i), method.Applicability);
     }
+    ShowRangeVerdicts();
 }
 
 void Form1::ApplyResultsVisibility() {
@@ -88,6 +89,7 @@ void Form1::ApplyResultsVisibility() {
     }
     SetVisible(Control::PrintLogo, visible);
     SetVisible(Control::PrintLogoCaption, visible);
+    ApplyViewMenu(visible);
 }
 
 void Form1::ClearInputs() {

@@ -16,6 +16,8 @@ public:
     virtual void FocusChanged() = 0;
     virtual void MenuPrintEnabledChanged() = 0;
     virtual void WindowGeometryChanged() = 0;
+    // The View menu's items were enabled or disabled (MenuViewEnabled).
+    virtual void MenuViewEnabledChanged() {}
 };
 
 } // namespace Kolvaro

@@ -147,6 +147,7 @@ void MainWindow::RefreshAll() {
     for (ControlId id = 0; id < Control::Count; ++id)
         ControlChanged(id);
     MenuPrintEnabledChanged();
+    MenuViewEnabledChanged();
 }
 
 QLineEdit* MainWindow::Field(ControlId id) const {
@@ -193,6 +194,7 @@ void MainWindow::ControlChanged(ControlId id) {
         }
     } else if (QLabel* label = Label(id)) {
         label->setText(text);
+        label->setToolTip(QString::fromStdString(Form.StateOf(id).ToolTip));
         FitLabel(label, id);
     } else if (QCheckBox* box = CheckBox(id)) {
         box->setChecked(Form.Checked(id));
@@ -239,6 +241,12 @@ void MainWindow::FocusWidgetChanged(QWidget* now) {
 void MainWindow::MenuPrintEnabledChanged() {
     if (QAction* print = Action(MenuItem::Print))
         print->setEnabled(Form.MenuPrintEnabled());
+}
+
+void MainWindow::MenuViewEnabledChanged() {
+    for (MenuItem item : {MenuItem::Curve, MenuItem::Summary})
+        if (QAction* action = Action(item))
+            action->setEnabled(Form.MenuViewEnabled());
 }
 
 void MainWindow::WindowGeometryChanged() {

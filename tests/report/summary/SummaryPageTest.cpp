@@ -98,9 +98,11 @@ TEST(SummaryPage, EightRowSample) {
     EXPECT_EQ(surface.PageCount(), 1);
     EXPECT_EQ(surface.Items.back().What, RecordedItem::Kind::EndOfDocument);
     ASSERT_EQ(surface.Pictures().size(), 1u);
-    for (const RecordedItem& item : surface.Items)
-        if (item.What == RecordedItem::Kind::Text)
+    for (const RecordedItem& item : surface.Items) {
+        if (item.What == RecordedItem::Kind::Text) {
             EXPECT_LT(item.Y, 9.8) << item.Text;
+        }
+    }
 }
 
 TEST(SummaryPage, MeasuredPorosityAndFactors) {
