@@ -1,0 +1,92 @@
+#include "ui/results/qt/SummaryWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/Calculation.h"
+#include "report/qt/SystemReportLocale.h"
+#include "report/summary/qt/SummaryDocument.h"
+#include "ui/form/Form1.h"
+
+namespace Kolvaro {
+
+SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), Form(form), ChooseFile(std::move(chooseFile)),
+      Devices(std::move(devices)) {
+    setWindowTitle(SummaryWindowCaption);
+    // The page as the PDF gets it: US Letter without margins.
+    PreviewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PreviewPrinter->setOutputFormat(QPrinter::PdfFormat);
+    PreviewPrinter->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                              QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
+    Page = new QPrintPreviewWidget(PreviewPrinter.get(), this);
+    Page->setZoomMode(QPrintPreviewWidget::FitInView);
+    connect(Page, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        PrintSummary(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+    });
+
+    PrintPage = new QPushButton(QStringLiteral("&Print"), this);
+    Save = new QPushButton(QStringLiteral("Save as P&DF..."), this);
+    connect(PrintPage, &QPushButton::clicked, this, [this] { Print(); });
+    connect(Save, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PrintPage);
+    buttons->addWidget(Save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Page, 1);
+    layout->addLayout(buttons);
+    resize(640, 860);
+}
+
+SummaryWindow::~SummaryWindow() = default;
+
+void SummaryWindow::Refresh() {
+    Page->updatePreview();
+}
+
+SummaryOutcome SummaryWindow::Print() {
+    if (std::unique_ptr<QPrinter> printer =
+            Devices.DefaultPrinter ? Devices.DefaultPrinter() : nullptr) {
+        if (PrintSummary(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale()))
+            return SummaryOutcome::Printed;
+    }
+    const int answer = Form.ShowMessageBox(NoPrinterSummaryQuestion, NoPrinterTitle,
+                                           MessageBoxCode::YesNo | MessageBoxCode::Question);
+    if (answer != MessageBoxCode::AnswerYes)
+        return SummaryOutcome::NotDone;
+    return SaveAsPdf();
+}
+
+SummaryOutcome SummaryWindow::SaveAsPdf() {
+    const QString path = ChooseFile(this, QStringLiteral("Save Summary as PDF"),
+                                    QStringLiteral("Kolvaro summary.pdf"), SummaryFileFilters);
+    if (path.isEmpty())
+        return SummaryOutcome::NotDone;
+    const std::string message =
+        WriteSummaryPdf(path, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+    if (message.empty())
+        return SummaryOutcome::SavedAsPdf;
+    ShowError(message);
+    return SummaryOutcome::Failed;
+}
+
+void SummaryWindow::ShowError(const std::string& message) {
+    ShowErrorBox(Form.State(), Form, message);
+}
+
+void SummaryWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (Closed)
+        Closed();
+}
+
+} // namespace Kolvaro
