@@ -51,7 +51,7 @@ constexpr double LabelPoints = 8.0;
 constexpr double TitlePoints = 10.0;
 
 const QColor BandColours[] = {QColor(222, 208, 190), QColor(238, 232, 200), QColor(250, 240, 210),
-                              QColor(224, 224, 216), QColor(208, 208, 200)};
+                              QColor(224, 224, 216), QColor(206, 216, 230)};
 const QColor CurveColour(20, 70, 160);
 const QColor MarkColour(190, 40, 30);
 const QColor GridColour(170, 170, 170);
@@ -151,7 +151,7 @@ void DrawMarked(QPainter& painter, const Plot& plot, const CurveChart& chart, co
     const QFontMetricsF metrics(scale.Font(LabelPoints), painter.device());
     painter.setFont(scale.Font(LabelPoints));
     // Labels right of their points, pushed up where two would overlap (d17 and d20 lie close).
-    double previousTop = plot.Rect.bottom() + metrics.height();
+    // Every line first, then the labels over them.
     for (const MarkedDiameter& mark : chart.Marked) {
         const QPointF at = plot.At(mark.At);
         painter.setPen(scale.Pen(MarkColour, 0.6, Qt::DashLine));
@@ -161,7 +161,10 @@ void DrawMarked(QPainter& painter, const Plot& plot, const CurveChart& chart, co
         painter.setBrush(MarkColour);
         painter.drawEllipse(at, scale.Points(1.6), scale.Points(1.6));
         painter.setBrush(Qt::NoBrush);
-
+    }
+    double previousTop = plot.Rect.bottom() + metrics.height();
+    for (const MarkedDiameter& mark : chart.Marked) {
+        const QPointF at = plot.At(mark.At);
         const QString label = Text(mark.Label);
         double top = std::min(at.y() + scale.Points(1), previousTop - metrics.height());
         top = std::max(top, plot.Rect.top());
@@ -171,7 +174,7 @@ void DrawMarked(QPainter& painter, const Plot& plot, const CurveChart& chart, co
         if (left + width > plot.Rect.right() - scale.Points(2))
             left = at.x() - scale.Points(4) - width; // no room on the right: left of the point
         const QRectF box(left - scale.Points(1), top, width + scale.Points(2), metrics.height());
-        painter.fillRect(box, QColor(255, 255, 255, 200));
+        painter.fillRect(box, QColor(255, 255, 255, 225));
         painter.setPen(MarkColour);
         painter.drawText(QPointF(left, top + metrics.ascent()), label);
     }

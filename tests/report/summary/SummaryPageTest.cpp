@@ -138,7 +138,11 @@ TEST(SummaryPage, NoMethodWithinRange) {
               nullptr);
     EXPECT_NE(page.Surface.FindText("Kruger is outside its range: U = 5.000 is not above 5."),
               nullptr);
+    // Six reasons, the two notes: still clear of the logo's box.
     for (const RecordedItem& item : page.Surface.Items) {
+        if (item.What == RecordedItem::Kind::Text) {
+            EXPECT_LE(item.Y + RecordingSurface::LineOf(item.Font.Size), 9.8) << item.Text;
+        }
         EXPECT_EQ(item.Text.find("nan"), std::string::npos);
         EXPECT_EQ(item.Text.find("inf"), std::string::npos);
     }

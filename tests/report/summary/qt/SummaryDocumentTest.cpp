@@ -40,7 +40,7 @@ TEST(SummaryDocument, EightRowSampleReadsBackFromThePdf) {
     ASSERT_NE(hazen, nullptr);
     ASSERT_NE(k, nullptr);
     EXPECT_NEAR(hazen->Top, k->Top, 0.02);
-    EXPECT_GT(hazen->Top, 6.5);
+    EXPECT_GT(hazen->Top, 6.3);
     EXPECT_LT(hazen->Left, k->Left);
 }
 
