@@ -35,6 +35,8 @@ public:
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(std::max(1, static_cast<int>(Points(points) + 0.5)));
         font.setBold(bold);
+        // The same text widths on screen and on paper.
+        font.setHintingPreference(QFont::PreferNoHinting);
         return font;
     }
     QPen Pen(const QColor& color, double points, Qt::PenStyle style = Qt::SolidLine) const {

@@ -54,8 +54,10 @@ public:
             summary->excludes(report);
             // The form texts serve the summary as well as the report.
             for (const char* name : FormTextOptions)
-                if (CLI::Option* text = app.get_option_no_throw(name))
+                if (CLI::Option* text = app.get_option_no_throw(name)) {
                     text->remove_needs(report);
+                    text->description(text->get_description() + " and the summary");
+                }
         }
     }
 

@@ -112,6 +112,14 @@ TEST(CliFigures, AFailedSampleGetsNoFiles) {
     EXPECT_FALSE(QFileInfo::exists(png));
 }
 
+TEST(CliFigures, AFileThatCannotBeWrittenIsNamed) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("none/curve.png");
+    const CalcRun run = RunKolvaroCalc({Example("eight-row-sample.csv"), "--plot", png});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err, "kolvaro-calc: The curve could not be written to the file " + png + ".\n");
+}
+
 TEST(FigurePlan, PathsPerSample) {
     const FigurePaths one = PlanFigurePaths("--plot", "out.svg", {"a.csv"}, "png");
     EXPECT_EQ(one.Files, (std::vector<std::string>{"out.svg"}));
