@@ -40,8 +40,11 @@ void QtResultWindows::ResultWindowChanged(ResultWindow window) {
         SummaryView = std::make_unique<SummaryWindow>(Form, ChooseFile, Devices);
         SummaryView->SetClosedHandler([this] { Model.Closed(ResultWindow::Summary); });
     }
+    // Drawn again for new results, and each time View > Summary asks for it: the sample
+    // block's texts may have been edited meanwhile.
     Follow(*SummaryView, state, SummaryGeneration, SummaryActivations,
-           state.Visible && state.ResultsGeneration != SummaryGeneration);
+           state.Visible && (state.ResultsGeneration != SummaryGeneration ||
+                             state.Activations != SummaryActivations));
 }
 
 void QtResultWindows::Follow(QWidget& widget, const ResultWindowState& state, int& shownGeneration,
