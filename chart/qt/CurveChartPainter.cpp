@@ -182,23 +182,39 @@ void DrawMarked(QPainter& painter, const Plot& plot, const CurveChart& chart, co
     }
 }
 
-void DrawLegend(QPainter& painter, const Plot& plot, const CurveChart& chart, const Scale& scale) {
+// The legend's items in rows under the plot, as many to a row as its width takes; never over
+// the curve.
+std::vector<QString> LegendRows(const CurveChart& chart, const QFontMetricsF& metrics, double width,
+                                double gap) {
+    std::vector<QString> rows;
+    QString row;
+    for (const std::string& item : chart.Legend) {
+        const QString text = Text(item);
+        const QString joined = row.isEmpty() ? text : row + QStringLiteral("      ") + text;
+        if (!row.isEmpty() && metrics.horizontalAdvance(joined) + gap > width) {
+            rows.push_back(row);
+            row = text;
+        } else {
+            row = joined;
+        }
+    }
+    if (!row.isEmpty())
+        rows.push_back(row);
+    return rows;
+}
+
+void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<QString>& rows,
+                const Scale& scale) {
     const QFontMetricsF metrics(scale.Font(LabelPoints), painter.device());
     painter.setFont(scale.Font(LabelPoints));
-    double width = 0;
-    for (const std::string& line : chart.Legend)
-        width = std::max(width, metrics.horizontalAdvance(Text(line)));
-    const double pad = scale.Points(4);
-    const QRectF box(plot.Rect.left() + pad, plot.Rect.top() + pad, width + 2 * pad,
-                     chart.Legend.size() * metrics.lineSpacing() + pad);
     painter.setPen(scale.Pen(QColor(90, 90, 90), 0.5));
-    painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRect(box);
     painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
     painter.setPen(Qt::black);
-    double y = box.top() + pad / 2 + metrics.ascent();
-    for (const std::string& line : chart.Legend) {
-        painter.drawText(QPointF(box.left() + pad, y), Text(line));
+    const double pad = scale.Points(3);
+    double y = box.top() + pad + metrics.ascent();
+    for (const QString& row : rows) {
+        painter.drawText(QPointF(box.left() + 2 * pad, y), row);
         y += metrics.lineSpacing();
     }
 }
@@ -224,11 +240,14 @@ void DrawCurveChart(QPainter& painter, const QRectF& area, const CurveChart& cha
     const double top = bandLabelTop + 2 * label.height() + scale.Points(2);
     const double right =
         area.right() - label.horizontalAdvance(QStringLiteral("0.001")) / 2 - scale.Points(4);
-    const double bottom = area.bottom() - 2 * label.height() - scale.Points(8);
+    const std::vector<QString> legend = LegendRows(chart, label, right - left, scale.Points(12));
+    const double legendHeight = legend.size() * label.lineSpacing() + scale.Points(6);
+    const QRectF legendBox(left, area.bottom() - legendHeight, right - left, legendHeight);
+    const double bottom = legendBox.top() - 2 * label.height() - scale.Points(10);
     Plot plot{QRectF(QPointF(left, top), QPointF(right, bottom))};
 
-    if (!chart.Problem.empty() || plot.Rect.width() < scale.Points(40) ||
-        plot.Rect.height() < scale.Points(40)) {
+    if (!chart.Problem.empty() || plot.Rect.width() < scale.Points(150) ||
+        plot.Rect.height() < scale.Points(90)) {
         painter.setPen(scale.Pen(Qt::black, 0.75));
         painter.drawRect(area.adjusted(1, 1, -1, -1));
         painter.setFont(scale.Font(LabelPoints));
@@ -247,13 +266,13 @@ void DrawCurveChart(QPainter& painter, const QRectF& area, const CurveChart& cha
     DrawCurve(painter, plot, chart, scale);
     DrawMarked(painter, plot, chart, scale);
     painter.restore();
-    DrawLegend(painter, plot, chart, scale);
+    DrawLegend(painter, legendBox, legend, scale);
 
     painter.setFont(scale.Font(LabelPoints));
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(plot.Rect.left(), area.bottom() - label.height(), plot.Rect.width(), label.height()),
-        Qt::AlignHCenter | Qt::AlignBottom, Text(chart.DiameterTitle));
+    painter.drawText(QRectF(plot.Rect.left(), legendBox.top() - label.height() - scale.Points(3),
+                            plot.Rect.width(), label.height()),
+                     Qt::AlignHCenter | Qt::AlignBottom, Text(chart.DiameterTitle));
     painter.save();
     painter.translate(area.left(), plot.Rect.center().y());
     painter.rotate(-90);

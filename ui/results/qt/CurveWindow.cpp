@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "chart/qt/CurveChartFiles.h"
+#include "resources/pictures/Pictures.h"
 #include "ui/results/qt/CurveChartWidget.h"
 
 namespace Kolvaro {
@@ -22,6 +23,7 @@ CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
     : QWidget(parent, Qt::Window), ChooseFile(std::move(chooseFile)),
       ShowError(std::move(showError)) {
     setWindowTitle(CurveWindowCaption);
+    setWindowIcon(WindowIcon());
     Widget = new CurveChartWidget(this);
     Copy = new QPushButton(QStringLiteral("&Copy"), this);
     Save = new QPushButton(QStringLiteral("&Save As..."), this);

@@ -12,6 +12,7 @@
 
 #include "calc/Calculation.h"
 #include "report/qt/SystemReportLocale.h"
+#include "resources/pictures/Pictures.h"
 #include "report/summary/qt/SummaryDocument.h"
 #include "ui/form/Form1.h"
 
@@ -22,6 +23,7 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     : QWidget(parent, Qt::Window), Form(form), ChooseFile(std::move(chooseFile)),
       Devices(std::move(devices)) {
     setWindowTitle(SummaryWindowCaption);
+    setWindowIcon(WindowIcon());
     // The page as the PDF gets it: US Letter without margins.
     PreviewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PreviewPrinter->setOutputFormat(QPrinter::PdfFormat);
