@@ -1,6 +1,7 @@
 // kolvaro-calc --plot and --summary: the grain-size curve as a picture and the one-page
 // summary as a PDF, per sample, through the desktop program's drawing code.
 
+#include <cctype>
 #include <iostream>
 
 #include <CLI/CLI.hpp>

@@ -85,7 +85,9 @@ TEST(SummaryPage, EightRowSample) {
     EXPECT_EQ(page.Canvas.Rules, 2);
 
     for (const char* line :
-         {"Hazen is outside its range: U = 5.107 is not below 5.",
+         {"In the stated ranges n is the uniformity U = d60 / d10 = 5.107, de the method's "
+          "diameter in mm.",
+          "Hazen is outside its range: U = 5.107 is not below 5.",
           "USBR is outside its range: U = 5.107 is not below 5.",
           "Geometric mean of the 4 methods within their stated ranges: 7.17E-03 cm/s (6.19E+00 "
           "m/d)",
