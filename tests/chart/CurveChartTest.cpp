@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
+#include "calc/RangeVerdict.h"
 #include "calc/SizeClasses.h"
 #include "chart/CurveChartBuilder.h"
 #include "chart/LogAxis.h"
@@ -209,6 +212,64 @@ TEST(CurveChart, StatesNoRunCouldLeaveSayWhy) {
         EXPECT_TRUE(chart.Points.empty());
         EXPECT_TRUE(chart.Legend.empty());
     }
+}
+
+} // namespace
+} // namespace Kolvaro::Chart
+
+namespace Kolvaro::Chart {
+namespace {
+
+bool FinitePlace(const PlotPoint& p) {
+    return std::isfinite(p.X) && std::isfinite(p.Y) && p.X >= -1e-12 && p.X <= 1 + 1e-12 &&
+           p.Y >= 0 && p.Y <= 1;
+}
+
+bool ReadableText(const std::string& text) {
+    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+}
+
+// Any curve a run accepts, from 2 to 21 rows and from 0.0001 to 1000 mm, gives a chart with
+// every place on the plot and every text a number can be read in.
+TEST(CurveChart, EveryAcceptedCurveDrawsFinitely) {
+    std::mt19937 random(20261220);
+    int drawn = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int rows = std::uniform_int_distribution<int>(2, MaxSieveRows)(random);
+        std::vector<double> percents{0.0};
+        for (int i = 1; i < rows - 1; ++i)
+            percents.push_back(std::uniform_real_distribution<double>(0.1, 99.9)(random));
+        percents.push_back(100.0);
+        std::sort(percents.begin(), percents.end());
+        std::vector<double> logs;
+        for (int i = 0; i < rows; ++i)
+            logs.push_back(std::uniform_real_distribution<double>(-4.0, 3.0)(random));
+        std::sort(logs.begin(), logs.end());
+        Rows texts;
+        for (int i = 0; i < rows; ++i)
+            texts.push_back({FormatPlain(percents[static_cast<std::size_t>(i)]),
+                             FormatPlain(std::pow(10.0, logs[static_cast<std::size_t>(i)]))});
+        CalcState state;
+        SetMethodNames(state);
+        if (RunCalculation(state, InputFromRows(texts)))
+            continue; // equal neighbours after rounding: the run refuses them
+        ++drawn;
+        const CurveChart chart = BuildCurveChart(state, false);
+        ASSERT_TRUE(chart.Problem.empty());
+        for (const SievePointMark& point : chart.Points)
+            ASSERT_TRUE(FinitePlace(point.At));
+        for (const MarkedDiameter& mark : chart.Marked) {
+            ASSERT_TRUE(FinitePlace(mark.At)) << mark.Label;
+            ASSERT_TRUE(ReadableText(mark.Label));
+        }
+        for (const ClassBand& band : chart.Bands)
+            ASSERT_TRUE(band.FromX >= 0 && band.ToX <= 1 && band.FromX <= band.ToX);
+        for (const std::string& line : chart.Legend)
+            ASSERT_TRUE(ReadableText(line)) << line;
+        for (const RangeVerdict& verdict : EvaluateMethodRanges(state))
+            ASSERT_TRUE(ReadableText(verdict.Text())) << verdict.Text();
+    }
+    EXPECT_GT(drawn, 1000);
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 
 #include "calc/Calculation.h"
 #include "report/qt/SystemReportLocale.h"
-#include "resources/pictures/Pictures.h"
 #include "report/summary/qt/SummaryDocument.h"
+#include "resources/pictures/Pictures.h"
 #include "ui/form/Form1.h"
 
 namespace Kolvaro {
