@@ -5,16 +5,11 @@
 #include <cmath>
 
 #include "calc/NumberText.h"
+#include "calc/SizeClasses.h"
 
 namespace Kolvaro {
 
-namespace {
-// Size-class boundaries, mm.
-constexpr double ClaySiltBoundary = 0.0048;
-constexpr double SiltSandBoundary = 0.072;
-constexpr double SandGravelBoundary = 4.7;
-constexpr double GravelPlus3Boundary = 75.0;
-} // namespace
+using namespace SizeClasses;
 
 double DiameterAtFraction(CalcState& state, double fraction) {
     state.DiameterQueryFraction = fraction;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/NumberText.h"
+#include "calc/RangeVerdict.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {
@@ -62,7 +63,11 @@ private:
     bool First = true;
 };
 
-void AddMethods(JsonLine& line, const MethodTable& methods) {
+// Each method's stated range checked against the sample: "rangeVerdict" is "within",
+// "outside" or "descriptive", "rangeReason" the values checked or the bounds that fail.
+void AddMethods(JsonLine& line, const CalcState& state) {
+    const MethodTable& methods = state.Methods;
+    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(state);
     line.Key("methods");
     line.Text += '[';
     for (int number = 1; number <= MethodCount; ++number) {
@@ -76,6 +81,9 @@ void AddMethods(JsonLine& line, const MethodTable& methods) {
         line.Add("de", method.De);
         line.Add("K", method.K);
         line.Add("applicability", method.Applicability);
+        const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(number - 1)];
+        line.Add("rangeVerdict", std::string(RangeOutcomeKey(verdict.Outcome)));
+        line.Add("rangeReason", verdict.Reason);
         line.Close();
     }
     line.Text += ']';
@@ -96,7 +104,7 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     line.Add("uniformity", state.UniformityRatio);
     line.Add("porosity", state.PorosityUsed);
     line.Add("porosityEstimated", outcome.Input.Porosity.empty());
-    AddMethods(line, state.Methods);
+    AddMethods(line, state);
 }
 
 class JsonWriter final : public OutputWriter {

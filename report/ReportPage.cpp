@@ -105,6 +105,11 @@ void PrintSizeDistribution(PrintingSurface& surface, const SoilFractions& fracti
 
 } // namespace
 
+void PrintSampleBlock(PrintingSurface& surface, const ReportInput& input,
+                      const ReportLocale& locale) {
+    PrintHeader(surface, input, locale);
+}
+
 std::string DiameterAlignmentText(double diameter, char separator) {
     // Digits of the integer part; a diameter below 1 counts its 0 as one digit.
     const double integerPart = std::trunc(std::fabs(diameter));

@@ -17,6 +17,11 @@ namespace Kolvaro {
 void PrintSamplePage(PrintingSurface& surface, CalcState& state, const ReportInput& input,
                      const ReportLocale& locale);
 
+// The date, the company and the sample block of a report page, from y = 0.5 in, in the
+// surface's current font ("Times New Roman" 12 expected); other pages begin with it too.
+void PrintSampleBlock(PrintingSurface& surface, const ReportInput& input,
+                      const ReportLocale& locale);
+
 // The text whose width places a report diameter: its integer digits, the decimal separator
 // and the first decimal of the diameter's two-decimal form ("0.2" for 0.25, "7.0" for 7).
 std::string DiameterAlignmentText(double diameter, char separator);

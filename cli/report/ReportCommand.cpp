@@ -12,6 +12,7 @@
 
 #include "cli/OptionalCommand.h"
 #include "cli/SampleRun.h"
+#include "cli/report/CombinedCommand.h"
 #include "cli/report/OffscreenQt.h"
 #include "cli/report/ReportOptions.h"
 #include "cli/report/ReportPlan.h"
@@ -37,17 +38,16 @@ public:
         app.add_option("--printer", Report.Printer, "Print on this printer instead of the default")
             ->needs(print)
             ->type_name("NAME");
-        ReportTexts.push_back(
+        MethodsOption =
             app.add_option("--methods", Report.Methods,
                            "Methods to print: numbers 1..10 separated by commas, or all "
                            "(Uma, 9, only with a Uma factor: --uma-factor or the file's)")
-                ->type_name("LIST"));
-        const auto text = [this, &app](const char* name, std::optional<std::string>& field,
-                                       const char* help) {
-            ReportTexts.push_back(
-                app.add_option_function<std::string>(
-                       name, [&field](const std::string& value) { field = value; }, help)
-                    ->type_name("TEXT"));
+                ->type_name("LIST");
+        const auto text = [&app](const char* name, std::optional<std::string>& field,
+                                 const char* help) {
+            app.add_option_function<std::string>(
+                   name, [&field](const std::string& value) { field = value; }, help)
+                ->type_name("TEXT");
         };
         text("--company", Report.Company,
              "Company name on the report (default: the file's \"# Company:\")");
@@ -59,8 +59,7 @@ public:
              "Sample interval on the report (default: the file's \"# Sample Interval:\")");
         text("--sample-date", Report.SampleDate,
              "Sample date on the report (default: the file's \"# Sample Date:\")");
-        ReportTexts.push_back(
-            app.add_flag("--no-logo", Report.NoLogo, "Leave the logo off the report"));
+        app.add_flag("--no-logo", Report.NoLogo, "Leave the logo off the report");
     }
 
     // Usage errors, the printer among them, are found before any sample is read; whether Uma
@@ -69,9 +68,9 @@ public:
     std::optional<int> Run(const CliOptions& options) override {
         const bool report = ReportOption->count() > 0;
         if (!report && !Report.Print) {
-            for (const CLI::Option* text : ReportTexts)
-                if (text->count() > 0)
-                    return UsageError(text->get_name() + " requires --report or --print");
+            // The form texts serve the summary too, which checks them.
+            if (MethodsOption->count() > 0)
+                return UsageError("--methods requires --report or --print");
             return std::nullopt;
         }
         if (report && Report.Path.empty())
@@ -120,13 +119,13 @@ private:
 
     ReportOptions Report; // --report, --print and the report texts
     CLI::Option* ReportOption = nullptr;
-    std::vector<const CLI::Option*> ReportTexts;
+    CLI::Option* MethodsOption = nullptr;
 };
 
 } // namespace
 
 std::unique_ptr<OptionalCommand> MakeReportCommand() {
-    return std::make_unique<ReportCommand>();
+    return CombineCommands(std::make_unique<ReportCommand>(), MakeFigureCommand());
 }
 
 } // namespace Kolvaro

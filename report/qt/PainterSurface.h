@@ -35,6 +35,12 @@ protected:
     void DrawPicture(PictureId picture, double x, double y) override;
     void DrawPicture(PictureId picture, double x, double y, double width, double height) override;
 
+    // For devices that draw more than text and pictures on the same pages; active from the
+    // first output to the end of the document.
+    QPainter& DevicePainter() { return Painter; }
+    double PixelsPerInchX() const { return DotsPerInchX; } // device pixels per inch
+    double PixelsPerInchY() const { return DotsPerInchY; }
+
 private:
     // Metrics of the font on this device, in device pixels; the last font is kept.
     const QFontMetricsF& Metrics(const SurfaceFont& font) const;

@@ -59,19 +59,25 @@ bool JobTaken(const PrinterJob& job) {
     return job.Status == PrinterJobStatus::Sent || job.Status == PrinterJobStatus::Waiting;
 }
 
-PrinterJob PrintReportOnPrinter(const PrinterQueue& queue, const std::string& title,
-                                CalcState& state, const ReportInput& input,
-                                const ReportLocale& locale, CalcWindow& window) {
+PrinterJob PrintPdfOnPrinter(const PrinterQueue& queue, const std::string& title,
+                             const std::optional<QByteArray>& pdf) {
     if (!queue.AcceptingJobs)
         return {PrinterJobStatus::NotAccepted, 0, {}};
-    const std::optional<QByteArray> pdf =
-        RenderReportPdf(queue.PageLayout, state, input, locale, window);
     if (!pdf)
         return {PrinterJobStatus::NotDrawn, 0, {}};
     PrinterJob job = SendJob(queue.Name, title, *pdf);
     if (job.Status == PrinterJobStatus::Sent && queue.Stopped)
         job.Status = PrinterJobStatus::Waiting;
     return job;
+}
+
+PrinterJob PrintReportOnPrinter(const PrinterQueue& queue, const std::string& title,
+                                CalcState& state, const ReportInput& input,
+                                const ReportLocale& locale, CalcWindow& window) {
+    if (!queue.AcceptingJobs)
+        return {PrinterJobStatus::NotAccepted, 0, {}};
+    return PrintPdfOnPrinter(queue, title,
+                             RenderReportPdf(queue.PageLayout, state, input, locale, window));
 }
 
 std::string PrinterJobText(const std::string& printer, const PrinterJob& job) {

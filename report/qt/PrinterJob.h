@@ -1,6 +1,9 @@
 #pragma once
 // The report sent to a print queue as one job, and what became of it.
 
+#include <QByteArray>
+
+#include <optional>
 #include <string>
 
 #include "calc/CalcState.h"
@@ -35,6 +38,11 @@ bool JobTaken(const PrinterJob& job);
 PrinterJob PrintReportOnPrinter(const PrinterQueue& queue, const std::string& title,
                                 CalcState& state, const ReportInput& input,
                                 const ReportLocale& locale, CalcWindow& window);
+
+// Sends a document drawn for the queue's paper (nothing: it could not be drawn) as one job
+// with the title.
+PrinterJob PrintPdfOnPrinter(const PrinterQueue& queue, const std::string& title,
+                             const std::optional<QByteArray>& pdf);
 
 // What became of a job on the named printer, one or two sentences; empty for Sent.
 std::string PrinterJobText(const std::string& printer, const PrinterJob& job);

@@ -107,7 +107,12 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     EXPECT_EQ(line["methods"][0].dump(),
               R"({"number":1,"name":"Hazen","C":0.06,"phi":1.9346118143687643,)"
               R"("de":0.12613446228805716,"K":0.015891934350535954,)"
-              R"("applicability":"0.1 < de < 3, and n < 5"})");
+              R"("applicability":"0.1 < de < 3, and n < 5",)"
+              R"("rangeVerdict":"outside","rangeReason":"U = 5.107 is not below 5"})");
+    EXPECT_EQ(line["methods"][1]["rangeVerdict"], "within");
+    EXPECT_EQ(line["methods"][1]["rangeReason"], "de = 0.1261");
+    EXPECT_EQ(line["methods"][2]["rangeVerdict"], "descriptive");
+    EXPECT_EQ(line["methods"][2]["rangeReason"], "");
 
     // Every number reads back as the engine's double, bit for bit.
     const CalcState state = EngineRun(EightRowText).State;

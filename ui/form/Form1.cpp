@@ -160,6 +160,10 @@ void Form1::MenuClick(MenuItem item) {
         if (Help != nullptr)
             Help->ShowAbout();
         break;
+    case MenuItem::Curve:
+    case MenuItem::Summary:
+        ViewMenuClick(item);
+        break;
     }
 }
 

@@ -19,10 +19,12 @@ namespace Kolvaro {
 class Form1View;
 class HelpWindows;
 class SampleFiles;
+class ResultWindows;
 class WindowSystem;
 
 struct ControlState {
-    std::string Text; // a field's text or a label's caption
+    std::string Text;    // a field's text or a label's caption
+    std::string ToolTip; // shown when the pointer rests on the control; empty: none
     bool Checked = false;
     bool Visible = true;
     bool Enabled = true;
@@ -34,6 +36,8 @@ public:
 
     void SetView(Form1View* view) { View = view; }
     void SetHelpWindows(HelpWindows* windows) { Help = windows; }
+    // The View menu's curve and summary windows, which follow the results.
+    void SetResultWindows(ResultWindows* windows) { Results = windows; }
     // File > Print runs this while Print is enabled; without one it does nothing.
     void SetPrintCommand(std::function<void()> command) { PrintCommand = std::move(command); }
     // File > Open Sample, Save Sample and Save Sample As, and the file dialogs of Save Report
@@ -87,6 +91,8 @@ public:
     std::string WindowTitle() const { return Document.WindowTitle(Modified()); }
     bool Modified() const { return Document.Modified(Texts()); }
     const std::string& SampleFilePath() const { return Document.FilePath(); }
+    // View > Grain-Size Curve and View > Summary: enabled exactly while the results are shown.
+    bool MenuViewEnabled() const { return ViewEnabled; }
     // Outer position and size, twips, frame included.
     int Left() const { return WindowLeft; }
     int Top() const { return WindowTop; }
@@ -121,6 +127,10 @@ private:
     void SetMenuPrintEnabled(bool enabled);
     void StoreText(ControlId field, const std::string& text);
     void Changed(ControlId id);
+    // The View menu and the windows that follow the results (Form1ViewMenu.cpp).
+    void ApplyViewMenu(bool resultsVisible);
+    void ShowRangeVerdicts();
+    void ViewMenuClick(MenuItem item);
 
     // The sample-file commands.
     void OpenSample();
@@ -139,6 +149,7 @@ private:
     WindowSystem& System;
     Form1View* View = nullptr;
     HelpWindows* Help = nullptr;
+    ResultWindows* Results = nullptr;
     std::function<void()> PrintCommand;
     SampleFiles* Files = nullptr;
     std::function<void(const std::string&)> ReportPdfCommand;
@@ -151,6 +162,7 @@ private:
     std::array<ControlState, Control::Count> Controls;
     ControlId FocusControl = Control::None;
     bool PrintEnabled = true;
+    bool ViewEnabled = true;
     int WindowLeft = 0;
     int WindowTop = 0;
     int WindowWidth = 0;

@@ -119,6 +119,8 @@ enum class MenuItem {
     SaveSample,
     SaveSampleAs,
     SaveReportPdf,
+    Curve,   // View > Grain-Size Curve
+    Summary, // View > Summary
 };
 
 } // namespace Kolvaro

@@ -199,6 +199,8 @@ constexpr MenuLayout MenuTable[] = {
     {MenuItem::Clear, "&Clear Inputs", "&File"},
     {MenuItem::Exit, "E&xit", "&File", nullptr, true},
     {MenuItem::Calc, "&Calculate", nullptr},
+    {MenuItem::Curve, "Grain-Size &Curve", "&View"},
+    {MenuItem::Summary, "&Summary", "&View"},
     {MenuItem::Background, "&Background", "&Help"},
     {MenuItem::Instruct, "&Instructions", "&Help"},
     {MenuItem::Disclaimer, "&License Agreement && Disclaimer", "&Help"},

@@ -66,6 +66,7 @@ void Form1::ShowResults() {
         SetCaption(Control::EffGrainDia(i), FormatDecimals(method.De, 4));
         SetCaption(Control::MethodApp(i), method.Applicability);
     }
+    ShowRangeVerdicts();
 }
 
 void Form1::ApplyResultsVisibility() {
@@ -90,6 +91,7 @@ void Form1::ApplyResultsVisibility() {
     }
     SetVisible(Control::PrintLogo, visible);
     SetVisible(Control::PrintLogoCaption, visible);
+    ApplyViewMenu(visible);
 }
 
 void Form1::ClearInputs() {

@@ -19,6 +19,8 @@ public:
     // The window title (Form1::WindowTitle) changed: a sample file opened or saved, or the
     // form came to differ from its file or to match it again.
     virtual void TitleChanged() {}
+    // The View menu's items were enabled or disabled (MenuViewEnabled).
+    virtual void MenuViewEnabledChanged() {}
 };
 
 } // namespace Kolvaro

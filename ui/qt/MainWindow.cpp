@@ -158,6 +158,7 @@ void MainWindow::RefreshAll() {
     for (ControlId id = 0; id < Control::Count; ++id)
         ControlChanged(id);
     MenuPrintEnabledChanged();
+    MenuViewEnabledChanged();
 }
 
 QLineEdit* MainWindow::Field(ControlId id) const {
@@ -204,6 +205,7 @@ void MainWindow::ControlChanged(ControlId id) {
         }
     } else if (QLabel* label = Label(id)) {
         label->setText(text);
+        label->setToolTip(QString::fromStdString(Form.StateOf(id).ToolTip));
         FitLabel(label, id);
     } else if (QCheckBox* box = CheckBox(id)) {
         box->setChecked(Form.Checked(id));
@@ -302,6 +304,12 @@ void MainWindow::TitleChanged() {
     // "[*]" in a title is Qt's placeholder for the modified mark; a file name may hold it.
     setWindowTitle(QString::fromStdString(Form.WindowTitle())
                        .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+void MainWindow::MenuViewEnabledChanged() {
+    for (MenuItem item : {MenuItem::Curve, MenuItem::Summary})
+        if (QAction* action = Action(item))
+            action->setEnabled(Form.MenuViewEnabled());
 }
 
 void MainWindow::WindowGeometryChanged() {

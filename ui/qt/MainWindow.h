@@ -42,6 +42,7 @@ public:
     void ControlChanged(ControlId id) override;
     void FocusChanged() override;
     void MenuPrintEnabledChanged() override;
+    void MenuViewEnabledChanged() override;
     void WindowGeometryChanged() override;
     void TitleChanged() override;
 

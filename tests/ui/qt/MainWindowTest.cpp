@@ -160,9 +160,9 @@ TEST_F(MainWindowTest, ClearInputsEmptiesTheWidgets) {
     EXPECT_FALSE(Window.Action(MenuItem::Print)->isEnabled());
 }
 
-TEST_F(MainWindowTest, MenuBarHasFileCalculateAndHelp) {
+TEST_F(MainWindowTest, MenuBarHasFileCalculateViewAndHelp) {
     const QList<QAction*> top = Window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "&File");
     QStringList file;
     for (const QAction* action : top[0]->menu()->actions())
@@ -174,8 +174,14 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateAndHelp) {
     EXPECT_EQ(top[1]->text(), "&Calculate");
     EXPECT_EQ(top[1]->menu(), nullptr);
     EXPECT_EQ(top[1], Window.Action(MenuItem::Calc));
-    EXPECT_EQ(top[2]->text(), "&Help");
-    EXPECT_EQ(top[2]->menu()->actions().size(), 4);
+    // The View menu sits between Calculate and Help; the others keep their places and keys.
+    EXPECT_EQ(top[2]->text(), "&View");
+    ASSERT_EQ(top[2]->menu()->actions().size(), 2);
+    EXPECT_EQ(top[2]->menu()->actions()[0], Window.Action(MenuItem::Curve));
+    EXPECT_EQ(Window.Action(MenuItem::Curve)->text(), "Grain-Size &Curve");
+    EXPECT_EQ(Window.Action(MenuItem::Summary)->text(), "&Summary");
+    EXPECT_EQ(top[3]->text(), "&Help");
+    EXPECT_EQ(top[3]->menu()->actions().size(), 4);
     EXPECT_EQ(Window.Action(MenuItem::Disclaimer)->text(), "&License Agreement && Disclaimer");
 }
 

@@ -1,0 +1,84 @@
+// Writing the one-page summary (sample block, curve, the ten methods' table) to a PDF file,
+// for the eight-row sample and a 21-row curve, and the curve alone as a PNG picture.
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "calc/CalcInput.h"
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
+#include "chart/CurveChartBuilder.h"
+#include "chart/qt/CurveChartFiles.h"
+#include "report/summary/qt/SummaryDocument.h"
+
+namespace Kolvaro {
+namespace {
+
+using Rows = std::vector<std::pair<const char*, const char*>>;
+
+const Rows EightRows = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
+                        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
+const Rows TwentyOneRows = {{"0", "0.001"},  {"3", "0.002"}, {"6", "0.004"}, {"9", "0.006"},
+                            {"12", "0.01"},  {"15", "0.02"}, {"20", "0.04"}, {"25", "0.06"},
+                            {"30", "0.075"}, {"35", "0.1"},  {"40", "0.15"}, {"45", "0.25"},
+                            {"50", "0.425"}, {"55", "0.85"}, {"60", "2"},    {"65", "4.75"},
+                            {"70", "9.5"},   {"80", "19"},   {"90", "37.5"}, {"95", "75"},
+                            {"100", "100"}};
+
+CalcState Calculated(const Rows& rows) {
+    CalcInput input;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        input.Percent[i] = rows[i].first;
+        input.Dia[i] = rows[i].second;
+    }
+    CalcState state;
+    SetMethodNames(state);
+    RunCalculation(state, input);
+    return state;
+}
+
+void WriteSummaryPdf(benchmark::State& benchState, const Rows& rows) {
+    CalcState state = Calculated(rows);
+    ReportInput input;
+    input.Company = "Acme Drilling Ltd";
+    input.Address = "12 Well Road, Springfield";
+    input.SampleID = "BH-3 S2";
+    QTemporaryDir folder;
+    const QString path = folder.filePath("summary.pdf");
+    for (auto _ : benchState) {
+        if (!Kolvaro::WriteSummaryPdf(path, state, input, {"5/17/24", '.'}).empty())
+            benchState.SkipWithError("the PDF was not written");
+    }
+}
+BENCHMARK_CAPTURE(WriteSummaryPdf, EightRows, EightRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteSummaryPdf, TwentyOneRows, TwentyOneRows)->Unit(benchmark::kMillisecond);
+
+void WriteCurvePng(benchmark::State& benchState) {
+    const Chart::CurveChart chart = Chart::BuildCurveChart(Calculated(EightRows), false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("curve.png");
+    for (auto _ : benchState) {
+        if (!Chart::SaveCurveChart(path, chart).empty())
+            benchState.SkipWithError("the PNG was not written");
+    }
+}
+BENCHMARK(WriteCurvePng)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Kolvaro
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The spread of K over the methods whose stated range the sample lies within.
+
+#include <array>
+
+#include "calc/CalcState.h"
+#include "calc/RangeVerdict.h"
+
+namespace Kolvaro {
+
+inline constexpr double CmPerSecondToMetresPerDay = 864.0; // 0.01 m/cm x 86400 s/d
+
+struct RangeSummary {
+    int Counted = 0;            // methods within range with a positive K
+    int WithinNotPositive = 0;  // methods within range whose K is zero or negative: left out
+    double GeometricMean = 0.0; // cm/s; 0 when Counted is 0
+    double Lowest = 0.0;        // cm/s
+    double Highest = 0.0;       // cm/s
+};
+
+// Over the methods whose verdict is Within. A geometric mean needs positive values, so a K of
+// zero or below (Hazen with a porosity below 0.16, Beyer with a uniformity above 500) is
+// counted apart. Uma without a compaction factor is descriptive and never counted.
+RangeSummary SummarizeWithinRange(const CalcState& state,
+                                  const std::array<RangeVerdict, MethodCount>& verdicts);
+
+} // namespace Kolvaro

@@ -1,0 +1,123 @@
+#include "chart/qt/CurveChartFiles.h"
+
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+#include "chart/qt/CurveChartPainter.h"
+
+namespace Kolvaro::Chart {
+
+namespace {
+
+constexpr int SvgDpi = 96;
+constexpr int PdfDpi = 1200;
+constexpr double MetresPerInch = 0.0254;
+
+bool WritePng(QSaveFile& file, const CurveChart& chart) {
+    const QSize pixels(static_cast<int>(SavedChartInches.width() * SavedPngDpi),
+                       static_cast<int>(SavedChartInches.height() * SavedPngDpi));
+    return CurveChartImage(chart, pixels, SavedPngDpi).save(&file, "PNG");
+}
+
+bool WriteSvg(QSaveFile& file, const CurveChart& chart) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setResolution(SvgDpi);
+    const QSize pixels(static_cast<int>(SavedChartInches.width() * SvgDpi),
+                       static_cast<int>(SavedChartInches.height() * SvgDpi));
+    svg.setSize(pixels);
+    svg.setViewBox(QRect(QPoint(0, 0), pixels));
+    svg.setTitle(QString::fromStdString(chart.Title));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    painter.fillRect(QRect(QPoint(0, 0), pixels), Qt::white);
+    DrawCurveChart(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), chart);
+    return painter.end();
+}
+
+bool WritePdf(QSaveFile& file, const CurveChart& chart) {
+    QPdfWriter pdf(&file);
+    pdf.setResolution(PdfDpi);
+    pdf.setCreator(QStringLiteral("Kolvaro"));
+    pdf.setTitle(QString::fromStdString(chart.Title));
+    pdf.setPageLayout(QPageLayout(QPageSize(SavedChartInches, QPageSize::Inch),
+                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    const QSizeF pixels(SavedChartInches.width() * PdfDpi, SavedChartInches.height() * PdfDpi);
+    DrawCurveChart(painter, QRectF(QPointF(0, 0), pixels), chart);
+    return painter.end();
+}
+
+} // namespace
+
+ChartFileFormat ChartFileFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return ChartFileFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return ChartFileFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return ChartFileFormat::Pdf;
+    return ChartFileFormat::Unknown;
+}
+
+QImage CurveChartImage(const CurveChart& chart, QSize pixels, int dotsPerInch) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / MetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawCurveChart(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), chart);
+    painter.end();
+    return image;
+}
+
+std::string SaveCurveChart(const QString& path, const CurveChart& chart) {
+    const ChartFileFormat format = ChartFileFormatOf(path);
+    if (format == ChartFileFormat::Unknown)
+        return ChartFormatUnknownText(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return ChartWriteFailedText(path);
+    bool written = false;
+    switch (format) {
+    case ChartFileFormat::Png:
+        written = WritePng(file, chart);
+        break;
+    case ChartFileFormat::Svg:
+        written = WriteSvg(file, chart);
+        break;
+    case ChartFileFormat::Pdf:
+        written = WritePdf(file, chart);
+        break;
+    case ChartFileFormat::Unknown:
+        break;
+    }
+    if (!written) {
+        file.cancelWriting();
+        return ChartWriteFailedText(path);
+    }
+    return file.commit() ? std::string() : ChartWriteFailedText(path);
+}
+
+std::string ChartWriteFailedText(const QString& path) {
+    return "The curve could not be written to the file " + path.toStdString() + ".";
+}
+
+std::string ChartFormatUnknownText(const QString& path) {
+    return "The curve can be saved only as a .png, .svg or .pdf file: " + path.toStdString();
+}
+
+} // namespace Kolvaro::Chart

@@ -1,0 +1,141 @@
+// kolvaro-calc --plot and --summary: the grain-size curve as a picture and the one-page
+// summary as a PDF, per sample, through the desktop program's drawing code.
+
+#include <QGuiApplication>
+
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/report/CombinedCommand.h"
+#include "cli/report/FigurePlan.h"
+#include "cli/report/OffscreenQt.h"
+#include "cli/report/ReportPlan.h"
+#include "cli/report/SampleFigures.h"
+
+namespace Kolvaro {
+
+namespace {
+
+// The report's form texts, which the summary page prints too.
+const char* const FormTextOptions[] = {"--company",         "--address",     "--sample-id",
+                                       "--sample-interval", "--sample-date", "--no-logo"};
+
+std::string Extension(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+class FigureCommand final : public OptionalCommand {
+public:
+    void AddOptions(CLI::App& app) override {
+        App = &app;
+        CLI::Option* plot = app.add_option(
+            "--plot", Plot,
+            "Write the grain-size curve to OUT: PNG, SVG or PDF by its extension; with several "
+            "FILEs, an existing folder that gets FILE-name.png (see --plot-format)");
+        plot->type_name("OUT");
+        app.add_option("--plot-format", PlotFormat,
+                       "Format of the curves written into a --plot folder: png, svg or pdf")
+            ->check(CLI::IsMember({"png", "svg", "pdf"}))
+            ->needs(plot)
+            ->type_name("FORMAT");
+        CLI::Option* summary = app.add_option(
+            "--summary", Summary,
+            "Write the one-page summary (curve, every method's range checked, the mean K) to this "
+            "PDF; with several FILEs, an existing folder that gets FILE-name.pdf");
+        summary->type_name("PDF");
+        // The curve and the summary are written in a pass of their own.
+        if (CLI::Option* report = app.get_option_no_throw("--report")) {
+            plot->excludes(report);
+            summary->excludes(report);
+            // The form texts serve the summary as well as the report.
+            for (const char* name : FormTextOptions)
+                if (CLI::Option* text = app.get_option_no_throw(name)) {
+                    text->remove_needs(report);
+                    text->description(text->get_description() + " and the summary");
+                }
+        }
+    }
+
+    std::optional<int> Run(const CliOptions& options) override {
+        if (Summary.empty())
+            for (const char* name : FormTextOptions)
+                if (const CLI::Option* text = App->get_option_no_throw(name);
+                    text != nullptr && text->count() > 0)
+                    return UsageError(std::string(name) +
+                                      " requires --report, --print or --summary");
+        if (Plot.empty() && Summary.empty())
+            return std::nullopt;
+
+        std::vector<std::string> plotPaths;
+        if (!Plot.empty()) {
+            const FigurePaths paths = PlanFigurePaths("--plot", Plot, options.Files, PlotFormat);
+            if (!paths.Error.empty())
+                return UsageError(paths.Error);
+            for (const std::string& path : paths.Files)
+                if (const std::string extension = Extension(path);
+                    extension != "png" && extension != "svg" && extension != "pdf")
+                    return UsageError("--plot: " + path + " must end in .png, .svg or .pdf");
+            plotPaths = paths.Files;
+        }
+        std::vector<std::string> summaryPaths;
+        if (!Summary.empty()) {
+            const FigurePaths paths = PlanFigurePaths("--summary", Summary, options.Files, "pdf");
+            if (!paths.Error.empty())
+                return UsageError(paths.Error);
+            summaryPaths = paths.Files;
+        }
+
+        ReportOptions texts;
+        texts.Company = Text("--company");
+        texts.Address = Text("--address");
+        texts.SampleID = Text("--sample-id");
+        texts.SampleInterval = Text("--sample-interval");
+        texts.SampleDate = Text("--sample-date");
+        const CLI::Option* noLogo = App->get_option_no_throw("--no-logo");
+        texts.NoLogo = noLogo != nullptr && noLogo->count() > 0;
+        const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
+        SampleFigures figures(texts, plotPaths, summaryPaths);
+        return ProcessSamples(options, std::cout, std::cerr,
+                              [&figures](std::size_t index, const SampleOutcome& sample) {
+                                  std::cout.flush();
+                                  return figures.Write(index, sample, std::cerr);
+                              });
+    }
+
+private:
+    static int UsageError(const std::string& message) {
+        std::cerr << "kolvaro-calc: " << message << '\n';
+        return ExitCode::UsageOrRead;
+    }
+    // A report text given on the command line; not given: the sample file's, if any.
+    std::optional<std::string> Text(const char* name) const {
+        const CLI::Option* option = App->get_option_no_throw(name);
+        if (option == nullptr || option->count() == 0)
+            return std::nullopt;
+        return option->as<std::string>();
+    }
+
+    CLI::App* App = nullptr;
+    std::string Plot;
+    std::string PlotFormat = "png";
+    std::string Summary;
+};
+
+} // namespace
+
+std::unique_ptr<OptionalCommand> MakeFigureCommand() {
+    return std::make_unique<FigureCommand>();
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,25 @@
+#pragma once
+// The fixed places of the summary page, inches from the printable area's top-left corner. The
+// sample block above them is the report page's.
+
+namespace Kolvaro::SummaryLayout {
+
+inline constexpr double TitleTop = 2.0;
+inline constexpr double ChartLeft = 0.5;
+inline constexpr double ChartTop = 2.35;
+inline constexpr double ChartWidth = 7.0;
+inline constexpr double ChartHeight = 3.8;
+inline constexpr double TableTop = 6.3;
+inline constexpr double TableLeft = 0.5;
+inline constexpr double TableRight = 7.5;
+inline constexpr double TablePoints = 10.0; // font size of the table and the notes
+
+// Columns: left edges, or right edges for the numbers.
+inline constexpr double MethodX = 0.5;
+inline constexpr double KRightEdge = 2.05;    // K (cm/s), right-aligned
+inline constexpr double KDayRightEdge = 2.85; // K (m/d), right-aligned
+inline constexpr double DeRightEdge = 3.55;   // de (mm), right-aligned
+inline constexpr double RangeX = 3.75;        // the stated range
+inline constexpr double VerdictX = 6.2;       // within / outside / descriptive only
+
+} // namespace Kolvaro::SummaryLayout

@@ -1,0 +1,186 @@
+#include "report/summary/SummaryPage.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
+#include "calc/RangeVerdict.h"
+#include "chart/CurveChartBuilder.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPage.h"
+#include "report/summary/SummaryLayout.h"
+
+namespace Kolvaro {
+
+namespace {
+
+using namespace SummaryLayout;
+
+const char* const TimesNewRoman = "Times New Roman";
+
+void PrintAt(PrintingSurface& surface, double x, const std::string& text) {
+    surface.SetCurrentX(x);
+    surface.Print(text, PrintEnd::StayOnLine);
+}
+
+void PrintRightAligned(PrintingSurface& surface, double rightEdge, const std::string& text) {
+    PrintAt(surface, rightEdge - surface.TextWidth(text), text);
+}
+
+void EndLine(PrintingSurface& surface) {
+    surface.Print("", PrintEnd::NewLine);
+}
+
+const char* VerdictWord(RangeOutcome outcome) {
+    switch (outcome) {
+    case RangeOutcome::Within:
+        return "within";
+    case RangeOutcome::Outside:
+        return "outside";
+    case RangeOutcome::Descriptive:
+        break;
+    }
+    return "descriptive only";
+}
+
+std::string KText(double k, char separator) {
+    return FormatScientific(k, separator);
+}
+
+std::string KPair(double k, char separator) {
+    return KText(k, separator) + " cm/s (" + KText(k * CmPerSecondToMetresPerDay, separator) +
+           " m/d)";
+}
+
+std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
+    std::string names;
+    for (int method : methods)
+        names += (names.empty() ? "" : ", ") + state.Methods.Method(method).Name;
+    return names;
+}
+
+void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
+                const ReportInput& input, const std::array<RangeVerdict, MethodCount>& verdicts,
+                char separator) {
+    surface.SetFontSize(TablePoints);
+    surface.SetCurrentY(TableTop);
+    surface.SetFontBold(true);
+    PrintAt(surface, MethodX, "Method");
+    PrintRightAligned(surface, KRightEdge, "K (cm/s)");
+    PrintRightAligned(surface, KDayRightEdge, "K (m/d)");
+    PrintRightAligned(surface, DeRightEdge, "de (mm)");
+    PrintAt(surface, RangeX, "Stated range");
+    PrintAt(surface, VerdictX, "Verdict");
+    EndLine(surface);
+    surface.SetFontBold(false);
+    const double rule = surface.CurrentY();
+    canvas.DrawRule(TableLeft, rule, TableRight, rule);
+
+    for (int i = 1; i <= MethodCount; ++i) {
+        const MethodRecord& method = state.Methods.Method(i);
+        const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
+        PrintAt(surface, MethodX, std::to_string(i) + "  " + method.Name);
+        if (i == Uma && input.CompactionUma.empty()) {
+            PrintRightAligned(surface, KRightEdge, "N/A");
+            PrintRightAligned(surface, KDayRightEdge, "N/A");
+        } else {
+            PrintRightAligned(surface, KRightEdge, KText(method.K, separator));
+            PrintRightAligned(surface, KDayRightEdge,
+                              KText(method.K * CmPerSecondToMetresPerDay, separator));
+        }
+        // The diameter the range was checked with: Hazen's d10 also under a compaction factor.
+        const double de = i == Hazen ? state.D10 : method.De;
+        PrintRightAligned(surface, DeRightEdge, FormatDecimals(de, 4, separator));
+        PrintAt(surface, RangeX, method.Applicability);
+        surface.SetFontBold(verdict.Outcome == RangeOutcome::Outside);
+        PrintAt(surface, VerdictX, VerdictWord(verdict.Outcome));
+        surface.SetFontBold(false);
+        EndLine(surface);
+    }
+    const double end = surface.CurrentY();
+    canvas.DrawRule(TableLeft, end, TableRight, end);
+}
+
+void PrintNotes(PrintingSurface& surface, const CalcState& state,
+                const std::array<RangeVerdict, MethodCount>& verdicts, char separator) {
+    const RangeSummary summary = SummarizeWithinRange(state, verdicts);
+    std::vector<int> descriptive;
+    std::vector<int> notPositive;
+    for (int i = 1; i <= MethodCount; ++i) {
+        const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
+        if (verdict.Outcome == RangeOutcome::Descriptive)
+            descriptive.push_back(i);
+        if (verdict.Outcome == RangeOutcome::Within && !(state.Methods.Method(i).K > 0.0))
+            notPositive.push_back(i);
+    }
+    auto line = [&surface](const std::string& text) {
+        surface.SetCurrentX(TableLeft);
+        surface.Print(text, PrintEnd::NewLine);
+    };
+    surface.Print("", PrintEnd::NewLine);
+    line("In the stated ranges n is the uniformity U = d60 / d10 = " +
+         FormatDecimals(state.UniformityRatio, 3, separator) + ", de the method's diameter in mm.");
+    for (int i = 1; i <= MethodCount; ++i) {
+        const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
+        if (verdict.Outcome == RangeOutcome::Outside)
+            line(state.Methods.Method(i).Name + " is outside its range: " + verdict.Reason + ".");
+    }
+    surface.SetFontBold(true);
+    if (summary.Counted == 0) {
+        line("No method with a numeric range has this sample within it: no mean is given.");
+    } else {
+        const std::string methods =
+            summary.Counted == 1
+                ? "the 1 method within its stated range"
+                : "the " + std::to_string(summary.Counted) + " methods within their stated ranges";
+        line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, separator));
+        surface.SetFontBold(false);
+        line("Range of these methods: " + KText(summary.Lowest, separator) + " to " +
+             KText(summary.Highest, separator) + " cm/s (" +
+             KText(summary.Lowest * CmPerSecondToMetresPerDay, separator) + " to " +
+             KText(summary.Highest * CmPerSecondToMetresPerDay, separator) + " m/d)");
+    }
+    surface.SetFontBold(false);
+    if (!notPositive.empty())
+        line("Within range but not counted, K not above 0: " + JoinNames(state, notPositive) + ".");
+    if (!descriptive.empty())
+        line("Descriptive only, not counted (their ranges name soil types): " +
+             JoinNames(state, descriptive) + ".");
+}
+
+} // namespace
+
+void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, CalcState& state,
+                      const ReportInput& input, const ReportLocale& locale) {
+    surface.SetFontName(TimesNewRoman);
+    surface.SetFontSize(12);
+    surface.SetFontBold(false);
+    surface.SetFontItalic(false);
+    surface.SetFontUnderline(false);
+    PrintSampleBlock(surface, input, locale);
+
+    surface.SetCurrentX(ChartLeft);
+    surface.SetCurrentY(TitleTop);
+    surface.SetFontUnderline(true);
+    surface.SetFontSize(14);
+    surface.Print(SummaryTitle, PrintEnd::NewLine);
+    surface.SetFontUnderline(false);
+    surface.SetFontSize(12);
+
+    canvas.DrawChart(Chart::BuildCurveChart(state, !input.Porosity.empty()), ChartLeft, ChartTop,
+                     ChartWidth, ChartHeight);
+
+    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(state);
+    PrintTable(surface, canvas, state, input, verdicts, locale.DecimalSeparator);
+    PrintNotes(surface, state, verdicts, locale.DecimalSeparator);
+    surface.SetFontSize(12);
+
+    if (input.PrintLogo)
+        surface.PaintPicture(PictureId::Logo(), ReportLayout::LogoBox.X, ReportLayout::LogoBox.Y,
+                             ReportLayout::LogoBox.Width, ReportLayout::LogoBox.Height);
+    surface.EndDoc();
+}
+
+} // namespace Kolvaro

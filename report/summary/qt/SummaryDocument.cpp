@@ -1,0 +1,66 @@
+#include "report/summary/qt/SummaryDocument.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "report/qt/ReportPdf.h"
+#include "report/summary/SummaryPage.h"
+#include "report/summary/qt/SummaryPainterSurface.h"
+
+namespace Kolvaro {
+
+std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState& state,
+                                           const ReportInput& input, const ReportLocale& locale) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(ReportPdfResolution);
+        writer.setCreator(QStringLiteral("Kolvaro"));
+        writer.setTitle(QStringLiteral("Grain-size curve and conductivity summary"));
+        writer.setPageLayout(layout);
+        SummaryPainterSurface surface(writer);
+        PrintSummaryPage(surface, surface, state, input, locale);
+        if (surface.Failed())
+            return std::nullopt;
+    }
+    return buffer.data();
+}
+
+std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportInput& input,
+                            const ReportLocale& locale) {
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    const std::optional<QByteArray> pdf = RenderSummaryPdf(letter, state, input, locale);
+    QSaveFile file(path);
+    if (!pdf || !file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() ||
+        !file.commit())
+        return SummaryWriteFailedText(path);
+    return {};
+}
+
+PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
+                                 const ReportInput& input, const ReportLocale& locale) {
+    if (!queue.AcceptingJobs)
+        return {PrinterJobStatus::NotAccepted, 0, {}};
+    return PrintPdfOnPrinter(queue, "Kolvaro summary",
+                             RenderSummaryPdf(queue.PageLayout, state, input, locale));
+}
+
+bool PrintSummary(QPrinter& printer, CalcState& state, const ReportInput& input,
+                  const ReportLocale& locale) {
+    SummaryPainterSurface surface(printer);
+    PrintSummaryPage(surface, surface, state, input, locale);
+    return !surface.Failed();
+}
+
+std::string SummaryWriteFailedText(const QString& path) {
+    return "The summary could not be written to the file " + path.toStdString() + ".";
+}
+
+} // namespace Kolvaro

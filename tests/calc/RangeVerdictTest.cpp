@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/CalculationRun.h"
+#include "calc/MethodData.h"
+#include "calc/MethodRange.h"
+#include "calc/MethodSteps.h"
+#include "calc/RangeSummary.h"
+#include "calc/RangeVerdict.h"
+#include "tests/calc/CalcFixtures.h"
+
+namespace Kolvaro {
+namespace {
+
+using Testing::EightRowSample;
+using Testing::InputFromRows;
+
+constexpr auto De = RangeQuantity::EffectiveDiameter;
+constexpr auto U = RangeQuantity::Uniformity;
+
+std::string_view ApplicabilityOf(int method) {
+    return MethodData[static_cast<std::size_t>(method - 1)].Applicability;
+}
+
+// Each check read from the text the results panel shows beside the method.
+TEST(MethodRange, BoundsComeFromTheShownTexts) {
+    struct Expected {
+        int Method;
+        std::vector<RangeBound> Bounds;
+    };
+    const Expected rows[] = {
+        {Hazen, {{De, 0.1, 3.0, "0.1", "3"}, {U, std::nullopt, 5.0, "", "5"}}},
+        {Slichter, {{De, 0.01, 5.0, "0.01", "5"}}},
+        {Terzaghi, {}},
+        {Beyer, {{De, 0.06, 0.6, "0.06", "0.6"}, {U, 1.0, 20.0, "1", "20"}}},
+        {Sauerbrei, {{De, std::nullopt, 0.5, "", "0.5"}}},
+        {Kruger, {{U, 5.0, std::nullopt, "5", ""}}},
+        {Kozeny, {}},
+        {Zunker, {}},
+        {Uma, {}},
+        {USBR, {{U, std::nullopt, 5.0, "", "5"}}},
+    };
+    for (const Expected& row : rows) {
+        SCOPED_TRACE(std::string(ApplicabilityOf(row.Method)));
+        const std::vector<RangeBound> bounds = ParseMethodRange(ApplicabilityOf(row.Method));
+        ASSERT_EQ(bounds.size(), row.Bounds.size());
+        for (std::size_t i = 0; i < bounds.size(); ++i) {
+            EXPECT_EQ(bounds[i].Quantity, row.Bounds[i].Quantity);
+            EXPECT_EQ(bounds[i].Lower, row.Bounds[i].Lower);
+            EXPECT_EQ(bounds[i].Upper, row.Bounds[i].Upper);
+            EXPECT_EQ(bounds[i].LowerText, row.Bounds[i].LowerText);
+            EXPECT_EQ(bounds[i].UpperText, row.Bounds[i].UpperText);
+        }
+    }
+}
+
+TEST(MethodRange, ClausesOfOtherShapes) {
+    EXPECT_TRUE(ParseMethodRange("").empty());
+    EXPECT_TRUE(ParseMethodRange("de << 3").empty());
+    EXPECT_TRUE(ParseMethodRange("0.1 < de > 3").empty());
+    EXPECT_TRUE(ParseMethodRange("x < 3").empty());
+    const std::vector<RangeBound> reversed = ParseMethodRange("2 < n");
+    ASSERT_EQ(reversed.size(), 1u);
+    EXPECT_EQ(reversed[0].Lower, 2.0);
+    EXPECT_FALSE(reversed[0].Upper);
+}
+
+// A state whose de (every method) and uniformity are given; the texts are the program's.
+CalcState StateWith(double de, double uniformity) {
+    CalcState state;
+    SetMethodNames(state);
+    SetApplicability(state);
+    state.D10 = de;
+    state.UniformityRatio = uniformity;
+    for (int i = 1; i <= MethodCount; ++i)
+        state.Methods.Method(i).De = de;
+    return state;
+}
+
+// Each bound just inside and just outside; the other quantity well inside.
+TEST(RangeVerdict, EachBoundJustInsideAndJustOutside) {
+    struct Row {
+        const char* Name;
+        int Method;
+        double De;
+        double U;
+        RangeOutcome Outcome;
+        const char* Reason;
+    };
+    const auto in = RangeOutcome::Within;
+    const auto out = RangeOutcome::Outside;
+    const Row rows[] = {
+        {"HazenDeAboveLower", Hazen, 0.1001, 3, in, "de = 0.1001, U = 3.000"},
+        {"HazenDeAtLower", Hazen, 0.1, 3, out, "de = 0.1000 is not above 0.1"},
+        {"HazenDeBelowUpper", Hazen, 2.9999, 3, in, "de = 2.9999, U = 3.000"},
+        {"HazenDeAtUpper", Hazen, 3.0, 3, out, "de = 3.0000 is not below 3"},
+        {"HazenUBelowUpper", Hazen, 1, 4.999, in, "de = 1.0000, U = 4.999"},
+        {"HazenUOverUpper", Hazen, 1, 5.107, out, "U = 5.107 is not below 5"},
+        {"HazenBothOutside", Hazen, 0.05, 6, out,
+         "de = 0.0500 is not above 0.1; U = 6.000 is not below 5"},
+        {"SlichterDeAboveLower", Slichter, 0.0101, 3, in, "de = 0.0101"},
+        {"SlichterDeBelowLower", Slichter, 0.0099, 3, out, "de = 0.0099 is not above 0.01"},
+        {"SlichterDeBelowUpper", Slichter, 4.9999, 3, in, "de = 4.9999"},
+        {"SlichterDeOverUpper", Slichter, 5.0001, 3, out, "de = 5.0001 is not below 5"},
+        {"BeyerDeAboveLower", Beyer, 0.0601, 3, in, "de = 0.0601, U = 3.000"},
+        {"BeyerDeBelowLower", Beyer, 0.0599, 3, out, "de = 0.0599 is not above 0.06"},
+        {"BeyerDeBelowUpper", Beyer, 0.5999, 3, in, "de = 0.5999, U = 3.000"},
+        {"BeyerDeOverUpper", Beyer, 0.6001, 3, out, "de = 0.6001 is not below 0.6"},
+        {"BeyerUAboveLower", Beyer, 0.2, 1.001, in, "de = 0.2000, U = 1.001"},
+        {"BeyerUAtLower", Beyer, 0.2, 1, out, "U = 1.000 is not above 1"},
+        {"BeyerUBelowUpper", Beyer, 0.2, 19.999, in, "de = 0.2000, U = 19.999"},
+        {"BeyerUOverUpper", Beyer, 0.2, 20.001, out, "U = 20.001 is not below 20"},
+        {"SauerbreiDeBelowUpper", Sauerbrei, 0.4999, 3, in, "de = 0.4999"},
+        {"SauerbreiDeOverUpper", Sauerbrei, 0.5001, 3, out, "de = 0.5001 is not below 0.5"},
+        {"KrugerUAboveLower", Kruger, 0.2, 5.001, in, "U = 5.001"},
+        {"KrugerUBelowLower", Kruger, 0.2, 4.999, out, "U = 4.999 is not above 5"},
+        {"UsbrUBelowUpper", USBR, 0.2, 4.999, in, "U = 4.999"},
+        {"UsbrUOverUpper", USBR, 0.2, 5.001, out, "U = 5.001 is not below 5"},
+        // The shown rounding would hide the side: decimals are added.
+        {"UsbrUJustBelowRoundsUp", USBR, 0.2, 4.99996, in, "U = 4.99996"},
+        {"KrugerUJustAboveRoundsDown", Kruger, 0.2, 5.00004, in, "U = 5.00004"},
+        {"UsbrUJustOverRoundsDown", USBR, 0.2, 5.0000001, out, "U = 5.0000001 is not below 5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const RangeVerdict verdict = EvaluateMethodRanges(
+            StateWith(row.De, row.U))[static_cast<std::size_t>(row.Method - 1)];
+        EXPECT_EQ(verdict.Outcome, row.Outcome);
+        EXPECT_EQ(verdict.Reason, row.Reason);
+    }
+}
+
+TEST(RangeVerdict, DescriptiveMethodsWhateverTheValues) {
+    for (double u : {1.0, 5.0, 1000.0})
+        for (int method : {Terzaghi, Kozeny, Zunker, Uma}) {
+            const RangeVerdict verdict =
+                EvaluateMethodRanges(StateWith(0.2, u))[static_cast<std::size_t>(method - 1)];
+            EXPECT_EQ(verdict.Outcome, RangeOutcome::Descriptive);
+            EXPECT_EQ(verdict.Text(), "Descriptive only: the range names soil types, not numbers");
+        }
+}
+
+CalcState Calculated(const CalcInput& input) {
+    CalcState state;
+    SetMethodNames(state);
+    const auto error = RunCalculation(state, input);
+    EXPECT_FALSE(error.has_value());
+    return state;
+}
+
+TEST(RangeVerdict, EightRowSample) {
+    const CalcState state = Calculated(InputFromRows(EightRowSample));
+    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(state);
+    const char* const expected[] = {
+        "Outside range: U = 5.107 is not below 5",
+        "Within range: de = 0.1261",
+        "Descriptive only: the range names soil types, not numbers",
+        "Within range: de = 0.1261, U = 5.107",
+        "Within range: de = 0.1851",
+        "Within range: U = 5.107",
+        "Descriptive only: the range names soil types, not numbers",
+        "Descriptive only: the range names soil types, not numbers",
+        "Descriptive only: the range names soil types, not numbers",
+        "Outside range: U = 5.107 is not below 5",
+    };
+    for (int i = 0; i < MethodCount; ++i) {
+        SCOPED_TRACE(state.Methods.Method(i + 1).Name);
+        EXPECT_EQ(verdicts[static_cast<std::size_t>(i)].Text(), expected[i]);
+    }
+}
+
+// The Hazen factor divides the shown de by 10; the range is in mm of d10 all the same.
+TEST(RangeVerdict, HazenFactorChecksD10) {
+    CalcInput input = InputFromRows(EightRowSample);
+    input.CompactionHazen = "100";
+    const CalcState state = Calculated(input);
+    ASSERT_NEAR(state.Methods.Method(Hazen).De, 0.012613, 1e-6);
+    EXPECT_EQ(EvaluateMethodRanges(state)[0].Text(), "Outside range: U = 5.107 is not below 5");
+}
+
+TEST(RangeSummary, EightRowSampleCountsTheFourWithin) {
+    const CalcState state = Calculated(InputFromRows(EightRowSample));
+    const RangeSummary summary = SummarizeWithinRange(state, EvaluateMethodRanges(state));
+    // Slichter, Beyer, Sauerbrei, Kruger.
+    EXPECT_EQ(summary.Counted, 4);
+    EXPECT_EQ(summary.WithinNotPositive, 0);
+    const MethodTable& m = state.Methods;
+    const double mean = std::pow(m.Method(Slichter).K * m.Method(Beyer).K * m.Method(Sauerbrei).K *
+                                     m.Method(Kruger).K,
+                                 0.25);
+    EXPECT_NEAR(summary.GeometricMean, mean, mean * 1e-12);
+    EXPECT_EQ(summary.Lowest, m.Method(Kruger).K);
+    EXPECT_EQ(summary.Highest, m.Method(Beyer).K);
+}
+
+TEST(RangeSummary, NonPositiveKIsLeftOutAndNoneWithinGivesNoMean) {
+    // de 1 and U 3: Hazen, Slichter and USBR within. Hazen's K negative (as a low measured
+    // porosity gives), USBR's zero: both left out of the mean.
+    CalcState state = StateWith(1.0, 3.0);
+    state.Methods.Method(Hazen).K = -0.01;
+    state.Methods.Method(Slichter).K = 0.02;
+    state.Methods.Method(USBR).K = 0.0;
+    state.Methods.Method(Sauerbrei).K = 0.03; // de 1 is outside Sauerbrei's range
+    const auto verdicts = EvaluateMethodRanges(state);
+    const RangeSummary summary = SummarizeWithinRange(state, verdicts);
+    EXPECT_EQ(summary.Counted, 1);
+    EXPECT_EQ(summary.WithinNotPositive, 2);
+    EXPECT_EQ(summary.GeometricMean, 0.02);
+
+    const RangeSummary none = SummarizeWithinRange(StateWith(100.0, 600.0), verdicts);
+    EXPECT_EQ(none.Counted, 0);
+    EXPECT_TRUE(std::isfinite(none.GeometricMean));
+}
+
+} // namespace
+} // namespace Kolvaro

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "calc/CalculationRun.h"
+#include "calc/MethodSteps.h"
+#include "calc/NumberText.h"
+#include "calc/RangeVerdict.h"
+#include "calc/SizeClasses.h"
+#include "calc/SizeCurveSteps.h"
+#include "chart/CurveChartBuilder.h"
+#include "chart/LogAxis.h"
+#include "tests/calc/CalcFixtures.h"
+
+namespace Kolvaro::Chart {
+namespace {
+
+using Testing::EightRowSample;
+using Testing::FineCurve;
+using Testing::InputFromRows;
+using Testing::Rows;
+
+// Positions are computed from logarithms; a millionth of the axis is far below a pixel.
+constexpr double PlaceTolerance = 1e-9;
+
+CalcState Calculated(const Rows& rows, const std::string& porosity = "") {
+    CalcState state;
+    SetMethodNames(state);
+    CalcInput input = InputFromRows(rows);
+    input.Porosity = porosity;
+    EXPECT_FALSE(RunCalculation(state, input).has_value());
+    return state;
+}
+
+TEST(LogAxis, WholeDecadesCoveringTheSample) {
+    const struct {
+        const char* Name;
+        double Smallest, Largest;
+        int First, Last;
+    } rows[] = {
+        {"EightRowSample", 0.04, 6.3, -2, 1},
+        {"OneDecade", 0.15, 0.85, -1, 0},
+        {"ExactDecadeEnds", 0.1, 1.0, -1, 0},
+        {"ThousandthTo100", 0.001, 100.0, -3, 2},
+        {"JustAboveADecade", 0.0010001, 99.99, -3, 2},
+        {"JustBelowADecade", 0.000999, 100.01, -4, 3},
+        {"FineCurve", 0.002, 0.05, -3, -1},
+        {"OneDiameter", 1.0, 1.0, 0, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const LogAxis axis = LogAxis::Covering(row.Smallest, row.Largest);
+        EXPECT_EQ(axis.FirstDecade, row.First);
+        EXPECT_EQ(axis.LastDecade, row.Last);
+        EXPECT_LE(axis.Smallest(), row.Smallest);
+        EXPECT_GE(axis.Largest(), row.Largest);
+    }
+}
+
+TEST(LogAxis, TicksAndLabels) {
+    const LogAxis axis = LogAxis::Covering(0.001, 100.0);
+    const std::vector<AxisTick> ticks = axis.Ticks();
+    std::vector<std::string> labels;
+    for (const AxisTick& tick : ticks)
+        if (tick.Decade)
+            labels.push_back(tick.Label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0.001", "0.01", "0.1", "1", "10", "100"}));
+    ASSERT_EQ(ticks.size(), 5u * 9u + 1u); // per decade its start and 2..9, then the last end
+    EXPECT_EQ(ticks.front().X, 0.0);
+    EXPECT_EQ(ticks.back().X, 1.0);
+    EXPECT_NEAR(axis.X(0.02), (std::log10(2.0) + 1.0) / 5.0, PlaceTolerance);
+}
+
+TEST(CurveChart, PointsOnTheLogAxis) {
+    const CalcState state = Calculated(EightRowSample);
+    const CurveChart chart = BuildCurveChart(state, false);
+    ASSERT_TRUE(chart.Problem.empty());
+    EXPECT_EQ(chart.Axis.FirstDecade, -2);
+    EXPECT_EQ(chart.Axis.LastDecade, 1);
+    ASSERT_EQ(chart.Points.size(), 8u);
+    for (std::size_t i = 0; i < chart.Points.size(); ++i) {
+        const SievePoint& point = state.Curve.Points[i];
+        SCOPED_TRACE(point.Diameter);
+        EXPECT_EQ(chart.Points[i].Diameter, point.Diameter);
+        EXPECT_NEAR(chart.Points[i].At.X, (std::log10(point.Diameter) + 2.0) / 3.0, PlaceTolerance);
+        EXPECT_EQ(chart.Points[i].At.Y, point.Fraction);
+    }
+    // 0.1 mm lies one decade in from 0.01 mm, a third of the way along.
+    EXPECT_NEAR(chart.Axis.X(0.1), 1.0 / 3.0, PlaceTolerance);
+}
+
+// Between the rows the engine interpolates the diameter geometrically: the polyline through
+// the rows must pass through every diameter the engine gives for a fraction.
+TEST(CurveChart, PolylineIsTheEnginesInterpolation) {
+    CalcState state = Calculated(EightRowSample);
+    const CurveChart chart = BuildCurveChart(state, false);
+    for (int percent = 1; percent < 100; ++percent) {
+        SCOPED_TRACE(percent);
+        const double fraction = percent / 100.0;
+        const double x = chart.Axis.X(DiameterAtFraction(state, fraction));
+        for (std::size_t i = 1; i < chart.Curve.size(); ++i) {
+            const PlotPoint& a = chart.Curve[i - 1];
+            const PlotPoint& b = chart.Curve[i];
+            if (fraction >= a.Y && fraction <= b.Y) {
+                const double onLine = a.X + (b.X - a.X) * (fraction - a.Y) / (b.Y - a.Y);
+                EXPECT_NEAR(x, onLine, PlaceTolerance);
+                break;
+            }
+        }
+    }
+}
+
+TEST(CurveChart, MarkedDiametersAreTheEngines) {
+    const CalcState state = Calculated(EightRowSample);
+    const CurveChart chart = BuildCurveChart(state, false);
+    ASSERT_EQ(chart.Marked.size(), 4u);
+    const struct {
+        const char* Label;
+        double Fraction, Diameter;
+    } expected[] = {{"d10 = 0.1261 mm", 0.1, state.D10},
+                    {"d17 = 0.1851 mm", 0.17, state.D17},
+                    {"d20 = 0.2100 mm", 0.2, state.D20},
+                    {"d60 = 0.6442 mm", 0.6, state.D60}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].Label);
+        EXPECT_EQ(chart.Marked[i].Label, expected[i].Label);
+        EXPECT_EQ(chart.Marked[i].Diameter, expected[i].Diameter);
+        EXPECT_EQ(chart.Marked[i].At.Y, expected[i].Fraction);
+        EXPECT_EQ(chart.Marked[i].At.X, chart.Axis.X(expected[i].Diameter));
+    }
+}
+
+TEST(CurveChart, ClassBandsAtTheEnginesLimits) {
+    // Clay, silt and sand on the axis (0.001 .. 1 mm).
+    CalcState state = Calculated({{"0", "0.002"},
+                                  {"3", "0.005"},
+                                  {"15", "0.02"},
+                                  {"30", "0.075"},
+                                  {"88", "0.25"},
+                                  {"100", "0.85"}});
+    const CurveChart chart = BuildCurveChart(state, false);
+    ASSERT_EQ(chart.Bands.size(), 5u);
+    using namespace SizeClasses;
+    const struct {
+        const char* Name;
+        double Fraction;
+        double From, To; // mm; 0 = the axis end
+    } expected[] = {{"Clay", state.Clay, 0, ClaySiltBoundary},
+                    {"Silt", state.Silt, ClaySiltBoundary, SiltSandBoundary},
+                    {"Sand", state.Sand, SiltSandBoundary, SandGravelBoundary},
+                    {"Gravel", state.Gravel, SandGravelBoundary, GravelPlus3Boundary},
+                    {"+3\"", state.Plus3, GravelPlus3Boundary, 0}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(expected[i].Name);
+        const ClassBand& band = chart.Bands[i];
+        EXPECT_EQ(band.Name, expected[i].Name);
+        EXPECT_EQ(band.Fraction, expected[i].Fraction);
+        EXPECT_EQ(band.Percent, FormatPercent(expected[i].Fraction)); // as the panel shows it
+        const double from = expected[i].From > 0 ? chart.Axis.X(expected[i].From) : 0.0;
+        const double to = expected[i].To > 0 ? chart.Axis.X(expected[i].To) : 1.0;
+        EXPECT_NEAR(band.FromX, std::min(1.0, from), PlaceTolerance);
+        EXPECT_NEAR(band.ToX, std::min(1.0, to), PlaceTolerance);
+    }
+    EXPECT_TRUE(chart.Bands[2].OnAxis());
+    EXPECT_FALSE(chart.Bands[3].OnAxis()); // gravel begins at 4.7 mm, past the axis' 1 mm
+
+    // The engine's fractions are the curve at these same limits.
+    const double clay = state.Clay;
+    const double silt = state.Silt;
+    EXPECT_EQ(FractionAtDiameter(state, ClaySiltBoundary), clay);
+    EXPECT_EQ(FractionAtDiameter(state, SiltSandBoundary), silt + clay);
+}
+
+TEST(CurveChart, LegendSaysWhichPorosity) {
+    const CurveChart estimated = BuildCurveChart(Calculated(EightRowSample), false);
+    EXPECT_EQ(estimated.Legend,
+              (std::vector<std::string>{"Uniformity U = d60 / d10 = 5.107",
+                                        "Porosity = 0.353 (estimated)",
+                                        "+3\" 0%   Gravel 3%   Sand 97%   Silt 0%   Clay 0%"}));
+    const CurveChart measured = BuildCurveChart(Calculated(EightRowSample, "0.3"), true);
+    EXPECT_EQ(measured.Legend[1], "Porosity = 0.300 (measured)");
+}
+
+TEST(CurveChart, FineCurveTwoDecades) {
+    const CurveChart chart = BuildCurveChart(Calculated(FineCurve), false);
+    EXPECT_EQ(chart.Axis.FirstDecade, -3);
+    EXPECT_EQ(chart.Axis.LastDecade, -1);
+    EXPECT_EQ(chart.Marked[0].Label, "d10 = 0.0022 mm");
+}
+
+TEST(CurveChart, StatesNoRunCouldLeaveSayWhy) {
+    CalcState oneDiameter = Calculated(EightRowSample);
+    for (SievePoint& point : oneDiameter.Curve.Points)
+        point.Diameter = 0.5;
+    CalcState empty;
+    CalcState notFinite = Calculated(EightRowSample);
+    notFinite.D60 = std::nan("");
+    const struct {
+        const char* Name;
+        const CalcState* State;
+        const char* Problem;
+    } rows[] = {
+        {"AllRowsAtOneDiameter", &oneDiameter,
+         "The grain diameters must increase from row to row."},
+        {"NoRows", &empty, "The curve needs at least two rows."},
+        {"NotFinite", &notFinite, "The calculation gave no finite characteristic diameters."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const CurveChart chart = BuildCurveChart(*row.State, false);
+        EXPECT_EQ(chart.Problem, row.Problem);
+        EXPECT_TRUE(chart.Points.empty());
+        EXPECT_TRUE(chart.Legend.empty());
+    }
+}
+
+} // namespace
+} // namespace Kolvaro::Chart
+
+namespace Kolvaro::Chart {
+namespace {
+
+bool FinitePlace(const PlotPoint& p) {
+    return std::isfinite(p.X) && std::isfinite(p.Y) && p.X >= -1e-12 && p.X <= 1 + 1e-12 &&
+           p.Y >= 0 && p.Y <= 1;
+}
+
+bool ReadableText(const std::string& text) {
+    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+}
+
+// Any curve a run accepts, from 2 to 21 rows and from 0.0001 to 1000 mm, gives a chart with
+// every place on the plot and every text a number can be read in.
+TEST(CurveChart, EveryAcceptedCurveDrawsFinitely) {
+    std::mt19937 random(20261220);
+    int drawn = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int rows = std::uniform_int_distribution<int>(2, MaxSieveRows)(random);
+        std::vector<double> percents{0.0};
+        for (int i = 1; i < rows - 1; ++i)
+            percents.push_back(std::uniform_real_distribution<double>(0.1, 99.9)(random));
+        percents.push_back(100.0);
+        std::sort(percents.begin(), percents.end());
+        std::vector<double> logs;
+        for (int i = 0; i < rows; ++i)
+            logs.push_back(std::uniform_real_distribution<double>(-4.0, 3.0)(random));
+        std::sort(logs.begin(), logs.end());
+        Rows texts;
+        for (int i = 0; i < rows; ++i)
+            texts.push_back({FormatPlain(percents[static_cast<std::size_t>(i)]),
+                             FormatPlain(std::pow(10.0, logs[static_cast<std::size_t>(i)]))});
+        CalcState state;
+        SetMethodNames(state);
+        if (RunCalculation(state, InputFromRows(texts)))
+            continue; // equal neighbours after rounding: the run refuses them
+        ++drawn;
+        const CurveChart chart = BuildCurveChart(state, false);
+        ASSERT_TRUE(chart.Problem.empty());
+        for (const SievePointMark& point : chart.Points)
+            ASSERT_TRUE(FinitePlace(point.At));
+        for (const MarkedDiameter& mark : chart.Marked) {
+            ASSERT_TRUE(FinitePlace(mark.At)) << mark.Label;
+            ASSERT_TRUE(ReadableText(mark.Label));
+        }
+        for (const ClassBand& band : chart.Bands)
+            ASSERT_TRUE(band.FromX >= 0 && band.ToX <= 1 && band.FromX <= band.ToX);
+        for (const std::string& line : chart.Legend)
+            ASSERT_TRUE(ReadableText(line)) << line;
+        for (const RangeVerdict& verdict : EvaluateMethodRanges(state))
+            ASSERT_TRUE(ReadableText(verdict.Text())) << verdict.Text();
+    }
+    EXPECT_GT(drawn, 1000);
+}
+
+} // namespace
+} // namespace Kolvaro::Chart

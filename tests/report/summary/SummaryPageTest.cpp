@@ -1,0 +1,154 @@
+// The summary page against a recording surface with fixed metrics.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/summary/SummaryLayout.h"
+#include "report/summary/SummaryPage.h"
+#include "tests/report/RecordingSurface.h"
+#include "tests/support/ReportSample.h"
+
+namespace Kolvaro::Testing {
+namespace {
+
+class RecordingCanvas : public SummaryCanvas {
+public:
+    struct ChartCall {
+        Chart::CurveChart Chart;
+        double X, Y, Width, Height;
+    };
+    std::vector<ChartCall> Charts;
+    int Rules = 0;
+
+    void DrawChart(const Chart::CurveChart& chart, double x, double y, double width,
+                   double height) override {
+        Charts.push_back({chart, x, y, width, height});
+    }
+    void DrawRule(double, double, double, double) override { ++Rules; }
+};
+
+struct Printed {
+    RecordingSurface Surface;
+    RecordingCanvas Canvas;
+};
+
+void Print(Printed& page, const CalcInput& calcInput, ReportInput input) {
+    CalcState state = Calculated(calcInput);
+    input.Porosity = calcInput.Porosity;
+    input.CompactionHazen = calcInput.CompactionHazen;
+    input.CompactionUma = calcInput.CompactionUma;
+    PrintSummaryPage(page.Surface, page.Canvas, state, input, {"17/05/2024", '.'});
+}
+
+// The texts drawn on one line (same top), left to right.
+std::vector<std::string> LineOf(const RecordingSurface& surface, const std::string& first) {
+    const RecordedItem* start = surface.FindText(first);
+    std::vector<std::string> texts;
+    if (start == nullptr)
+        return texts;
+    for (const RecordedItem& item : surface.Items)
+        if (item.What == RecordedItem::Kind::Text && item.Y == start->Y)
+            texts.push_back(item.Text);
+    return texts;
+}
+
+TEST(SummaryPage, EightRowSample) {
+    Printed page;
+    Print(page, EightRowInput(), FormTexts());
+    const RecordingSurface& surface = page.Surface;
+
+    EXPECT_NE(surface.FindText("Acme Drilling Ltd"), nullptr);
+    EXPECT_NE(surface.FindText("BH-3 S2"), nullptr);
+    const RecordedItem* title = surface.FindText("GRAIN-SIZE CURVE AND CONDUCTIVITY SUMMARY");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Y, SummaryLayout::TitleTop);
+
+    ASSERT_EQ(page.Canvas.Charts.size(), 1u);
+    EXPECT_EQ(page.Canvas.Charts[0].Y, SummaryLayout::ChartTop);
+    EXPECT_TRUE(page.Canvas.Charts[0].Chart.Problem.empty());
+    EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.353 (estimated)");
+
+    EXPECT_EQ(LineOf(surface, "Method"),
+              (std::vector<std::string>{"Method", "K (cm/s)", "K (m/d)", "de (mm)", "Stated range",
+                                        "Verdict"}));
+    EXPECT_EQ(LineOf(surface, "1  Hazen"),
+              (std::vector<std::string>{"1  Hazen", "1.59E-02", "1.37E+01", "0.1261",
+                                        "0.1 < de < 3, and n < 5", "outside"}));
+    EXPECT_EQ(LineOf(surface, "2  Slichter").back(), "within");
+    EXPECT_EQ(LineOf(surface, "3  Terzaghi").back(), "descriptive only");
+    EXPECT_EQ(LineOf(surface, "9  Uma"),
+              (std::vector<std::string>{"9  Uma", "N/A", "N/A", "0.1261", "sandy aquifers",
+                                        "descriptive only"}));
+    EXPECT_EQ(LineOf(surface, "10  USBR").back(), "outside");
+    EXPECT_EQ(page.Canvas.Rules, 2);
+
+    for (const char* line :
+         {"In the stated ranges n is the uniformity U = d60 / d10 = 5.107, de the method's "
+          "diameter in mm.",
+          "Hazen is outside its range: U = 5.107 is not below 5.",
+          "USBR is outside its range: U = 5.107 is not below 5.",
+          "Geometric mean of the 4 methods within their stated ranges: 7.17E-03 cm/s (6.19E+00 "
+          "m/d)",
+          "Range of these methods: 3.08E-03 to 1.64E-02 cm/s (2.66E+00 to 1.41E+01 m/d)",
+          "Descriptive only, not counted (their ranges name soil types): Terzaghi, Kozeny, "
+          "Zunker, Uma."})
+        EXPECT_NE(surface.FindText(line), nullptr) << line;
+
+    // One page, ended; the notes end above the logo.
+    EXPECT_EQ(surface.PageCount(), 1);
+    EXPECT_EQ(surface.Items.back().What, RecordedItem::Kind::EndOfDocument);
+    ASSERT_EQ(surface.Pictures().size(), 1u);
+    for (const RecordedItem& item : surface.Items) {
+        if (item.What == RecordedItem::Kind::Text) {
+            EXPECT_LT(item.Y, 9.8) << item.Text;
+        }
+    }
+}
+
+TEST(SummaryPage, MeasuredPorosityAndFactors) {
+    CalcInput calc = EightRowInput();
+    calc.Porosity = "0.3";
+    calc.CompactionHazen = "100";
+    calc.CompactionUma = "600";
+    ReportInput texts = FormTexts();
+    texts.PrintLogo = false;
+    Printed page;
+    Print(page, calc, texts);
+    // Uma's K with its factor, Hazen's de the d10 its range was checked with.
+    EXPECT_EQ(LineOf(page.Surface, "9  Uma")[1], "9.55E+00");
+    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[3], "0.1261");
+    EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.300 (measured)");
+    EXPECT_NE(page.Surface.FindText("0.3"), nullptr); // the sample block's porosity line
+    EXPECT_TRUE(page.Surface.Pictures().empty());
+}
+
+TEST(SummaryPage, NoMethodWithinRange) {
+    // A gravel: de above every upper bound, and U exactly 5, which is neither below 5 (Hazen,
+    // USBR) nor above it (Kruger).
+    CalcInput calc;
+    const char* rows[][2] = {{"0", "5"}, {"10", "10"}, {"60", "50"}, {"100", "80"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        calc.Percent[i] = rows[i][0];
+        calc.Dia[i] = rows[i][1];
+    }
+    Printed page;
+    Print(page, calc, FormTexts());
+    EXPECT_NE(page.Surface.FindText(
+                  "No method with a numeric range has this sample within it: no mean is given."),
+              nullptr);
+    EXPECT_NE(page.Surface.FindText("Kruger is outside its range: U = 5.000 is not above 5."),
+              nullptr);
+    // Six reasons, the two notes: still clear of the logo's box.
+    for (const RecordedItem& item : page.Surface.Items) {
+        if (item.What == RecordedItem::Kind::Text) {
+            EXPECT_LE(item.Y + RecordingSurface::LineOf(item.Font.Size), 9.8) << item.Text;
+        }
+        EXPECT_EQ(item.Text.find("nan"), std::string::npos);
+        EXPECT_EQ(item.Text.find("inf"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace Kolvaro::Testing

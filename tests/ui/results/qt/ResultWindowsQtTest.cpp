@@ -1,0 +1,163 @@
+// The View menu's windows on Qt, offscreen: they follow the view-model, draw the results,
+// copy and save the curve, save and print the summary.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "tests/support/PdfPages.h"
+#include "tests/support/QtTestEnvironment.h"
+#include "tests/ui/form/Form1Fakes.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/results/qt/CurveChartWidget.h"
+#include "ui/results/qt/CurveWindow.h"
+#include "ui/results/qt/QtResultWindows.h"
+#include "ui/results/qt/SummaryWindow.h"
+
+namespace Kolvaro {
+namespace {
+
+using namespace Testing;
+
+const auto* const Environment = RegisterQtTestEnvironment<QApplication>();
+
+class ResultWindowsQtTest : public ::testing::Test {
+protected:
+    ResultWindowsQtTest()
+        : Windows(
+              Form,
+              [this](QWidget*, const QString& title, const QString& name, const QString&) {
+                  Asked.push_back(title + " " + name);
+                  return Chosen;
+              },
+              PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}}) {
+        Form.SetResultWindows(&Windows.Windows());
+        Form.Load();
+        EnterRows(Form, EightRowSample);
+        Form.MenuClick(MenuItem::Calc);
+    }
+
+    FakeWindowSystem System;
+    Form1 Form{System};
+    QtResultWindows Windows;
+    QTemporaryDir Folder;
+    QString Chosen; // what the file dialog answers
+    QStringList Asked;
+};
+
+TEST_F(ResultWindowsQtTest, CurveWindowShowsTheResultsAndHidesWithThem) {
+    EXPECT_EQ(Windows.Curve(), nullptr); // made on first use
+    Form.MenuClick(MenuItem::Curve);
+    CurveWindow* window = Windows.Curve();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Kolvaro - Grain-Size Curve");
+    EXPECT_TRUE(window->Chart().Problem.empty());
+    EXPECT_EQ(window->Chart().Points.size(), 8u);
+    EXPECT_FALSE(window->grab().isNull());
+
+    // Resizable, with the two commands on its context menu.
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    const QList<QAction*> menu = window->ChartWidget()->actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[0]->text(), "&Copy Picture");
+    EXPECT_EQ(menu[1]->text(), "&Save Picture As...");
+    EXPECT_EQ(window->CopyButton()->text(), "&Copy");
+    EXPECT_EQ(window->SaveButton()->text(), "&Save As...");
+
+    Form.TextChanged(Control::Dia(7), "10"); // an edit of a calculation input
+    EXPECT_FALSE(window->isVisible());
+
+    Form.MenuClick(MenuItem::Calc);
+    Form.MenuClick(MenuItem::Curve);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Chart().Points.back().Diameter, 10.0) << "the new curve";
+
+    window->close(); // the close box
+    EXPECT_FALSE(Windows.Windows().State(ResultWindow::Curve).Visible);
+}
+
+TEST_F(ResultWindowsQtTest, CopyAndSaveThePicture) {
+    Form.MenuClick(MenuItem::Curve);
+    CurveWindow& window = *Windows.Curve();
+    window.CopyPicture();
+    EXPECT_EQ(QApplication::clipboard()->image().width(), 1350);
+
+    Chosen = Folder.filePath("curve.svg");
+    window.SaveButton()->click();
+    EXPECT_EQ(Asked, QStringList{"Save Curve As Kolvaro curve.png"});
+    EXPECT_TRUE(QFileInfo(Chosen).size() > 0);
+
+    Chosen = Folder.filePath("missing/curve.png");
+    window.SavePictureAs();
+    ASSERT_EQ(System.Boxes.size(), 1u);
+    EXPECT_EQ(System.Boxes[0].Title, "ERROR");
+    EXPECT_EQ(System.Boxes[0].Text,
+              "\r\n\r\nThe curve could not be written to the file " + Chosen.toStdString() + ".");
+
+    Chosen.clear(); // cancelled
+    window.SavePictureAs();
+    EXPECT_EQ(System.Boxes.size(), 1u);
+}
+
+TEST_F(ResultWindowsQtTest, SummaryWindowSavesAndPrints) {
+    Form.TextChanged(Control::Company, "Acme Drilling Ltd");
+    Form.MenuClick(MenuItem::Summary);
+    SummaryWindow* window = Windows.Summary();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Kolvaro - Summary");
+    EXPECT_EQ(window->PrintButton()->text(), "&Print");
+    EXPECT_EQ(window->SaveButton()->text(), "Save as P&DF...");
+
+    Chosen = Folder.filePath("summary.pdf");
+    EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
+    const PdfPages pdf = PdfPages::Load(Chosen.toStdString());
+    ASSERT_EQ(pdf.Pages.size(), 1u);
+    EXPECT_NE(pdf.Find(0, "Acme"), nullptr);
+    EXPECT_NE(pdf.Find(0, "Geometric"), nullptr);
+
+    // No printer: asked whether to save instead; No does nothing more.
+    System.Answers.push_back(MessageBoxCode::AnswerNo);
+    EXPECT_EQ(window->Print(), SummaryOutcome::NotDone);
+    ASSERT_EQ(System.Boxes.size(), 1u);
+    EXPECT_EQ(System.Boxes[0].Text,
+              "No printer is available. Save the summary as a PDF file instead?");
+    EXPECT_EQ(System.Boxes[0].Title, "NO PRINTER");
+
+    Chosen = Folder.filePath("none/summary.pdf");
+    System.Answers.push_back(MessageBoxCode::AnswerYes);
+    EXPECT_EQ(window->Print(), SummaryOutcome::Failed);
+    ASSERT_EQ(System.Boxes.size(), 3u);
+    EXPECT_EQ(System.Boxes[2].Text,
+              "\r\n\r\nThe summary could not be written to the file " + Chosen.toStdString() + ".");
+
+    Form.TextChanged(Control::Porosity, "0.3");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ResultWindowsQtTest, MainWindowShowsTheViewMenuAndTheToolTips) {
+    MainWindow main(Form);
+    EXPECT_TRUE(main.Action(MenuItem::Curve)->isEnabled());
+    EXPECT_TRUE(main.Action(MenuItem::Summary)->isEnabled());
+    EXPECT_EQ(main.Label(Control::MethodApp(10))->toolTip(),
+              "Outside range: U = 5.107 is not below 5");
+    EXPECT_EQ(main.Label(Control::MethodApp(7))->toolTip(),
+              "Descriptive only: the range names soil types, not numbers");
+    main.Field(Control::Dia(0))->setText("0.05");
+    EXPECT_FALSE(main.Action(MenuItem::Curve)->isEnabled());
+    EXPECT_FALSE(main.Action(MenuItem::Summary)->isEnabled());
+    EXPECT_TRUE(main.Action(MenuItem::Calc)->isEnabled());
+}
+
+} // namespace
+} // namespace Kolvaro

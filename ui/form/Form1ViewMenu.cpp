@@ -1,0 +1,45 @@
+// The View menu and what follows the results beyond the panel: the range verdicts on the
+// applicability captions and the curve and summary windows.
+
+#include "ui/form/Form1.h"
+
+#include "calc/RangeVerdict.h"
+#include "ui/form/Form1View.h"
+#include "ui/form/ResultWindows.h"
+
+namespace Kolvaro {
+
+void Form1::ShowRangeVerdicts() {
+    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(Calc);
+    for (int i = 1; i <= MethodCount; ++i) {
+        ControlState& state = Controls[static_cast<std::size_t>(Control::MethodApp(i))];
+        const std::string tip = verdicts[static_cast<std::size_t>(i - 1)].Text();
+        if (state.ToolTip == tip)
+            continue;
+        state.ToolTip = tip;
+        Changed(Control::MethodApp(i));
+    }
+    if (Results != nullptr)
+        Results->ResultsChanged();
+}
+
+void Form1::ApplyViewMenu(bool resultsVisible) {
+    if (!resultsVisible && Results != nullptr)
+        Results->HideResultWindows();
+    if (ViewEnabled == resultsVisible)
+        return;
+    ViewEnabled = resultsVisible;
+    if (View != nullptr)
+        View->MenuViewEnabledChanged();
+}
+
+void Form1::ViewMenuClick(MenuItem item) {
+    if (!ViewEnabled || Results == nullptr)
+        return;
+    if (item == MenuItem::Curve)
+        Results->ShowCurve();
+    else if (item == MenuItem::Summary)
+        Results->ShowSummary();
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,19 @@
+#pragma once
+// What the main window asks of the View menu's windows (the grain-size curve and the
+// summary), which show the results of the last successful Calculate.
+
+namespace Kolvaro {
+
+class ResultWindows {
+public:
+    virtual ~ResultWindows() = default;
+
+    virtual void ShowCurve() = 0;
+    virtual void ShowSummary() = 0;
+    // A successful run has just written new results on the panel: open windows show them.
+    virtual void ResultsChanged() = 0;
+    // The results are hidden (an edit of a calculation input): the windows are hidden too.
+    virtual void HideResultWindows() = 0;
+};
+
+} // namespace Kolvaro

@@ -1,0 +1,52 @@
+#pragma once
+// The view-model of the View menu's two windows, the grain-size curve and the summary. Both
+// follow the results panel: View opens them, a successful Calculate gives an open window the
+// new results, and any edit that hides the results hides them too.
+
+#include "ui/form/ResultWindows.h"
+
+namespace Kolvaro {
+
+enum class ResultWindow { Curve, Summary };
+
+struct ResultWindowState {
+    bool Visible = false;
+    // The results that the window is to show: the count of successful runs so far. A window
+    // draws again when this differs from what it last drew.
+    int ResultsGeneration = 0;
+    // Counts the requests to bring the window to the front and give it the focus.
+    int Activations = 0;
+};
+
+// Told about every change of a window's state, so that the widgets follow it.
+class ResultWindowsView {
+public:
+    virtual ~ResultWindowsView() = default;
+    virtual void ResultWindowChanged(ResultWindow window) = 0;
+};
+
+class ResultWindowsModel final : public ResultWindows {
+public:
+    void SetView(ResultWindowsView* view) { View = view; }
+
+    void ShowCurve() override { Show(ResultWindow::Curve); }
+    void ShowSummary() override { Show(ResultWindow::Summary); }
+    void ResultsChanged() override;
+    void HideResultWindows() override;
+    // The user closed the window with its close box.
+    void Closed(ResultWindow window);
+
+    const ResultWindowState& State(ResultWindow window) const;
+
+private:
+    void Show(ResultWindow window);
+    ResultWindowState& StateOf(ResultWindow window);
+    void Changed(ResultWindow window);
+
+    ResultWindowsView* View = nullptr;
+    int Generation = 0;
+    ResultWindowState Curve;
+    ResultWindowState Summary;
+};
+
+} // namespace Kolvaro

@@ -1,0 +1,82 @@
+#include "ui/results/qt/CurveWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "chart/qt/CurveChartFiles.h"
+#include "resources/pictures/Pictures.h"
+#include "ui/results/qt/CurveChartWidget.h"
+
+namespace Kolvaro {
+
+namespace {
+constexpr int CopiedDpi = 150;
+}
+
+CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
+                         std::function<void(const std::string&)> showError, QWidget* parent)
+    : QWidget(parent, Qt::Window), ChooseFile(std::move(chooseFile)),
+      ShowError(std::move(showError)) {
+    setWindowTitle(CurveWindowCaption);
+    setWindowIcon(WindowIcon());
+    Widget = new CurveChartWidget(this);
+    Copy = new QPushButton(QStringLiteral("&Copy"), this);
+    Save = new QPushButton(QStringLiteral("&Save As..."), this);
+    connect(Copy, &QPushButton::clicked, this, [this] { CopyPicture(); });
+    connect(Save, &QPushButton::clicked, this, [this] { SavePictureAs(); });
+
+    // The same two commands on the picture's context menu.
+    auto* copyAction = new QAction(QStringLiteral("&Copy Picture"), Widget);
+    auto* saveAction = new QAction(QStringLiteral("&Save Picture As..."), Widget);
+    connect(copyAction, &QAction::triggered, this, [this] { CopyPicture(); });
+    connect(saveAction, &QAction::triggered, this, [this] { SavePictureAs(); });
+    Widget->addAction(copyAction);
+    Widget->addAction(saveAction);
+    Widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Copy);
+    buttons->addWidget(Save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Widget, 1);
+    layout->addLayout(buttons);
+    resize(900, 640);
+}
+
+void CurveWindow::SetChart(Chart::CurveChart chart) {
+    Widget->SetChart(std::move(chart));
+}
+
+const Chart::CurveChart& CurveWindow::Chart() const {
+    return Widget->Chart();
+}
+
+void CurveWindow::CopyPicture() {
+    const QSize pixels(static_cast<int>(Chart::SavedChartInches.width() * CopiedDpi),
+                       static_cast<int>(Chart::SavedChartInches.height() * CopiedDpi));
+    QGuiApplication::clipboard()->setImage(Chart::CurveChartImage(Chart(), pixels, CopiedDpi));
+}
+
+void CurveWindow::SavePictureAs() {
+    const QString path = ChooseFile(this, QStringLiteral("Save Curve As"),
+                                    QStringLiteral("Kolvaro curve.png"), CurveFileFilters);
+    if (path.isEmpty())
+        return;
+    const std::string message = Chart::SaveCurveChart(path, Chart());
+    if (!message.empty() && ShowError)
+        ShowError(message);
+}
+
+void CurveWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (Closed)
+        Closed();
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,51 @@
+#pragma once
+// The grain-size curve in a resizable window of its own, with commands to copy the picture
+// and to save it as PNG, SVG or PDF.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "chart/CurveChart.h"
+#include "ui/results/qt/ResultFileDialogs.h"
+
+class QPushButton;
+
+namespace Kolvaro {
+
+class CurveChartWidget;
+
+inline const QString CurveWindowCaption = QStringLiteral("Kolvaro - Grain-Size Curve");
+
+class CurveWindow final : public QWidget {
+public:
+    // showError: shows a failure's message (the program's error box).
+    CurveWindow(ChooseSaveFile chooseFile, std::function<void(const std::string&)> showError,
+                QWidget* parent = nullptr);
+
+    void SetChart(Chart::CurveChart chart);
+    const Chart::CurveChart& Chart() const;
+    // Told when the user closes the window with its close box.
+    void SetClosedHandler(std::function<void()> closed) { Closed = std::move(closed); }
+
+    void CopyPicture();
+    void SavePictureAs();
+
+    QPushButton* CopyButton() const { return Copy; }
+    QPushButton* SaveButton() const { return Save; }
+    CurveChartWidget* ChartWidget() const { return Widget; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ChooseSaveFile ChooseFile;
+    std::function<void(const std::string&)> ShowError;
+    std::function<void()> Closed;
+    CurveChartWidget* Widget = nullptr;
+    QPushButton* Copy = nullptr;
+    QPushButton* Save = nullptr;
+};
+
+} // namespace Kolvaro

@@ -1,0 +1,67 @@
+#include "ui/results/qt/QtResultWindows.h"
+
+#include "calc/ErrorBox.h"
+#include "chart/CurveChartBuilder.h"
+#include "ui/form/Form1.h"
+#include "ui/results/qt/CurveWindow.h"
+#include "ui/results/qt/SummaryWindow.h"
+
+namespace Kolvaro {
+
+QtResultWindows::QtResultWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices)
+    : Form(form), ChooseFile(std::move(chooseFile)), Devices(std::move(devices)) {
+    Model.SetView(this);
+}
+
+QtResultWindows::~QtResultWindows() {
+    Model.SetView(nullptr);
+}
+
+void QtResultWindows::ResultWindowChanged(ResultWindow window) {
+    const ResultWindowState& state = Model.State(window);
+    if (window == ResultWindow::Curve) {
+        if (!CurveView && !state.Visible)
+            return;
+        if (!CurveView) {
+            CurveView = std::make_unique<CurveWindow>(ChooseFile, [this](const std::string& text) {
+                ShowErrorBox(Form.State(), Form, text);
+            });
+            CurveView->SetClosedHandler([this] { Model.Closed(ResultWindow::Curve); });
+        }
+        if (state.Visible && state.ResultsGeneration != CurveGeneration)
+            CurveView->SetChart(
+                Chart::BuildCurveChart(Form.State(), !Form.Text(Control::Porosity).empty()));
+        Follow(*CurveView, state, CurveGeneration, CurveActivations, false);
+        return;
+    }
+    if (!SummaryView && !state.Visible)
+        return;
+    if (!SummaryView) {
+        SummaryView = std::make_unique<SummaryWindow>(Form, ChooseFile, Devices);
+        SummaryView->SetClosedHandler([this] { Model.Closed(ResultWindow::Summary); });
+    }
+    // Drawn again for new results, and each time View > Summary asks for it: the sample
+    // block's texts may have been edited meanwhile.
+    Follow(*SummaryView, state, SummaryGeneration, SummaryActivations,
+           state.Visible && (state.ResultsGeneration != SummaryGeneration ||
+                             state.Activations != SummaryActivations));
+}
+
+void QtResultWindows::Follow(QWidget& widget, const ResultWindowState& state, int& shownGeneration,
+                             int& activations, bool redraw) {
+    if (!state.Visible) {
+        widget.hide();
+        return;
+    }
+    widget.show();
+    if (redraw && SummaryView && &widget == SummaryView.get())
+        SummaryView->Refresh();
+    shownGeneration = state.ResultsGeneration;
+    if (state.Activations != activations) {
+        activations = state.Activations;
+        widget.raise();
+        widget.activateWindow();
+    }
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,49 @@
+#pragma once
+// The View menu's windows ready for use: their view-model and the Qt windows that mirror it.
+// Create one after the QApplication, hand Windows() to the main window's view-model, and keep
+// it alive as long as the main window.
+
+#include <memory>
+
+#include "report/qt/PrintCommand.h"
+#include "ui/results/ResultWindowsModel.h"
+#include "ui/results/qt/ResultFileDialogs.h"
+
+class QWidget;
+
+namespace Kolvaro {
+
+class CurveWindow;
+class Form1;
+class SummaryWindow;
+
+class QtResultWindows final : public ResultWindowsView {
+public:
+    explicit QtResultWindows(Form1& form, ChooseSaveFile chooseFile = SystemSaveFileDialog(),
+                             PrintDevices devices = SystemPrintDevices());
+    ~QtResultWindows() override;
+
+    ResultWindowsModel& Windows() { return Model; }
+    // Created on first use; null before.
+    CurveWindow* Curve() const { return CurveView.get(); }
+    SummaryWindow* Summary() const { return SummaryView.get(); }
+
+    void ResultWindowChanged(ResultWindow window) override;
+
+private:
+    void Follow(QWidget& widget, const ResultWindowState& state, int& shownGeneration,
+                int& activations, bool redraw);
+
+    Form1& Form;
+    ChooseSaveFile ChooseFile;
+    PrintDevices Devices;
+    ResultWindowsModel Model;
+    std::unique_ptr<CurveWindow> CurveView;
+    std::unique_ptr<SummaryWindow> SummaryView;
+    int CurveGeneration = -1; // the results each window last drew
+    int SummaryGeneration = -1;
+    int CurveActivations = 0;
+    int SummaryActivations = 0;
+};
+
+} // namespace Kolvaro

@@ -1,0 +1,108 @@
+#include "ui/results/qt/SummaryWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/ErrorBox.h"
+#include "report/qt/PrintCommand.h"
+#include "report/qt/PrinterJob.h"
+#include "report/qt/SystemReportLocale.h"
+#include "report/summary/qt/SummaryDocument.h"
+#include "resources/pictures/Pictures.h"
+#include "ui/form/Form1.h"
+
+namespace Kolvaro {
+
+SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), Form(form), ChooseFile(std::move(chooseFile)),
+      Devices(std::move(devices)) {
+    setWindowTitle(SummaryWindowCaption);
+    setWindowIcon(WindowIcon());
+    // The page as the PDF gets it: US Letter without margins.
+    PreviewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PreviewPrinter->setOutputFormat(QPrinter::PdfFormat);
+    PreviewPrinter->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                              QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
+    Page = new QPrintPreviewWidget(PreviewPrinter.get(), this);
+    Page->setZoomMode(QPrintPreviewWidget::FitInView);
+    connect(Page, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        PrintSummary(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+    });
+
+    PrintPage = new QPushButton(QStringLiteral("&Print"), this);
+    Save = new QPushButton(QStringLiteral("Save as P&DF..."), this);
+    connect(PrintPage, &QPushButton::clicked, this, [this] { Print(); });
+    connect(Save, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PrintPage);
+    buttons->addWidget(Save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Page, 1);
+    layout->addLayout(buttons);
+    resize(640, 860);
+}
+
+SummaryWindow::~SummaryWindow() = default;
+
+void SummaryWindow::Refresh() {
+    Page->updatePreview();
+}
+
+SummaryOutcome SummaryWindow::Print() {
+    const std::optional<PrinterQueue> printer =
+        Devices.DefaultPrinter ? Devices.DefaultPrinter() : std::nullopt;
+    if (!printer) {
+        const int answer = Form.ShowMessageBox(NoPrinterSummaryQuestion, NoPrinterTitle,
+                                               MessageBoxCode::YesNo | MessageBoxCode::Question);
+        return answer == MessageBoxCode::AnswerYes ? SaveAsPdf() : SummaryOutcome::NotDone;
+    }
+    const PrinterJob job =
+        PrintSummaryOnPrinter(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+    if (job.Status == PrinterJobStatus::Sent)
+        return SummaryOutcome::Printed;
+    // As File > Print: a stopped printer keeps the job; one that did not take it is named, and
+    // the PDF is offered instead.
+    const std::string text = PrinterJobText(printer->Name, job);
+    if (job.Status == PrinterJobStatus::Waiting) {
+        Form.ShowMessageBox(text + PrinterStoppedNote, PrinterStoppedTitle,
+                            MessageBoxCode::OkOnly | MessageBoxCode::Exclamation);
+        return SummaryOutcome::Printed;
+    }
+    const int answer = Form.ShowMessageBox(text + SummaryPrinterFailedQuestion, PrinterFailedTitle,
+                                           MessageBoxCode::YesNo | MessageBoxCode::Question);
+    return answer == MessageBoxCode::AnswerYes ? SaveAsPdf() : SummaryOutcome::NotDone;
+}
+
+SummaryOutcome SummaryWindow::SaveAsPdf() {
+    const QString path = ChooseFile(this, QStringLiteral("Save Summary as PDF"),
+                                    QStringLiteral("Kolvaro summary.pdf"), SummaryFileFilters);
+    if (path.isEmpty())
+        return SummaryOutcome::NotDone;
+    const std::string message =
+        WriteSummaryPdf(path, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+    if (message.empty())
+        return SummaryOutcome::SavedAsPdf;
+    ShowError(message);
+    return SummaryOutcome::Failed;
+}
+
+void SummaryWindow::ShowError(const std::string& message) {
+    ShowErrorBox(Form.State(), Form, message);
+}
+
+void SummaryWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (Closed)
+        Closed();
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,63 @@
+#pragma once
+// The one-page summary shown as its page, with Print (the default printer, as File > Print)
+// and Save as PDF.
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "report/qt/PrintCommand.h"
+#include "ui/results/qt/ResultFileDialogs.h"
+
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+
+namespace Kolvaro {
+
+class Form1;
+
+inline const QString SummaryWindowCaption = QStringLiteral("Kolvaro - Summary");
+inline const std::string NoPrinterSummaryQuestion =
+    "No printer is available. Save the summary as a PDF file instead?";
+// After a printer's own message (PrinterJobText), for a job that the printer did not take.
+inline const std::string SummaryPrinterFailedQuestion = " Save the summary as a PDF file instead?";
+
+enum class SummaryOutcome { Printed, SavedAsPdf, NotDone, Failed };
+
+class SummaryWindow final : public QWidget {
+public:
+    // The page is drawn from the form's last results and its texts as they stand when drawn.
+    SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices,
+                  QWidget* parent = nullptr);
+    ~SummaryWindow() override;
+
+    // Draws the page again from the form.
+    void Refresh();
+    SummaryOutcome Print();
+    SummaryOutcome SaveAsPdf();
+    void SetClosedHandler(std::function<void()> closed) { Closed = std::move(closed); }
+
+    QPushButton* PrintButton() const { return PrintPage; }
+    QPushButton* SaveButton() const { return Save; }
+    QPrintPreviewWidget* Preview() const { return Page; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowError(const std::string& message);
+
+    Form1& Form;
+    ChooseSaveFile ChooseFile;
+    PrintDevices Devices;
+    std::function<void()> Closed;
+    std::unique_ptr<QPrinter> PreviewPrinter;
+    QPrintPreviewWidget* Page = nullptr;
+    QPushButton* PrintPage = nullptr;
+    QPushButton* Save = nullptr;
+};
+
+} // namespace Kolvaro
