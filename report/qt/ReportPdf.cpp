@@ -19,9 +19,8 @@ constexpr qsizetype DateDigits = 14;
 
 } // namespace
 
-std::optional<QByteArray> RenderReportPdf(const QPageLayout& layout, CalcState& state,
-                                          const ReportInput& input, const ReportLocale& locale,
-                                          CalcWindow& window) {
+std::optional<QByteArray> RenderPdf(const QPageLayout& layout, const QString& title,
+                                    const std::function<bool(QPdfWriter&)>& draw) {
     const std::optional<QDateTime> fixedMoment = SourceDateTime();
     // The font subsets are ordered by a hash table; the seed that Qt draws per process would
     // reorder them from run to run.
@@ -33,16 +32,26 @@ std::optional<QByteArray> RenderReportPdf(const QPageLayout& layout, CalcState& 
         QPdfWriter writer(&buffer);
         writer.setResolution(ReportPdfResolution);
         writer.setCreator(QStringLiteral("Kolvaro"));
-        writer.setTitle(QStringLiteral("Hydraulic conductivity calculated from sieve analysis"));
+        writer.setTitle(title);
         writer.setPageLayout(layout);
-        PainterSurface surface(writer);
-        PrintReport(surface, state, input, locale, window);
-        if (surface.Failed())
+        if (!draw(writer))
             return std::nullopt;
     }
     if (fixedMoment)
         return WithCreationDate(buffer.data(), *fixedMoment);
     return buffer.data();
+}
+
+std::optional<QByteArray> RenderReportPdf(const QPageLayout& layout, CalcState& state,
+                                          const ReportInput& input, const ReportLocale& locale,
+                                          CalcWindow& window) {
+    return RenderPdf(layout,
+                     QStringLiteral("Hydraulic conductivity calculated from sieve analysis"),
+                     [&](QPdfWriter& writer) {
+                         PainterSurface surface(writer);
+                         PrintReport(surface, state, input, locale, window);
+                         return !surface.Failed();
+                     });
 }
 
 QByteArray WithCreationDate(QByteArray pdf, const QDateTime& moment) {

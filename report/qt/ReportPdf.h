@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QPageLayout>
+#include <QString>
+
+#include <functional>
 
 #include <optional>
 
@@ -13,17 +16,24 @@
 #include "report/ReportInput.h"
 #include "report/ReportLocale.h"
 
+class QPdfWriter;
+
 namespace Kolvaro {
 
 // Dots per inch: twenty to the point, so that every whole and half point size is a whole
 // number of device pixels and prints exact.
 inline constexpr int ReportPdfResolution = 1440;
 
+// A document whose pages draw puts on a PDF writer of the layout, with the title. When
+// SOURCE_DATE_EPOCH is set it is the same byte for byte on every run: its creation date is that
+// moment and nothing in it depends on the process. draw returns false when the pages could not
+// be drawn; the result is then nothing.
+std::optional<QByteArray> RenderPdf(const QPageLayout& layout, const QString& title,
+                                    const std::function<bool(QPdfWriter&)>& draw);
+
 // Draws the ticked methods' pages (PrintReport) on paper of the layout's size; the page's
 // origin is the top-left corner of the layout's margins, the printable area. Needs at least one
-// ticked box. When SOURCE_DATE_EPOCH is set the document is the same byte for byte on every
-// run: its creation date is that moment and nothing in it depends on the process. Returns
-// nothing when the document could not be drawn.
+// ticked box. As RenderPdf; nothing when the document could not be drawn.
 std::optional<QByteArray> RenderReportPdf(const QPageLayout& layout, CalcState& state,
                                           const ReportInput& input, const ReportLocale& locale,
                                           CalcWindow& window);

@@ -1,6 +1,5 @@
 #include "report/summary/qt/SummaryDocument.h"
 
-#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,20 +15,12 @@ namespace Kolvaro {
 
 std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState& state,
                                            const ReportInput& input, const ReportLocale& locale) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(ReportPdfResolution);
-        writer.setCreator(QStringLiteral("Kolvaro"));
-        writer.setTitle(QStringLiteral("Grain-size curve and conductivity summary"));
-        writer.setPageLayout(layout);
-        SummaryPainterSurface surface(writer);
-        PrintSummaryPage(surface, surface, state, input, locale);
-        if (surface.Failed())
-            return std::nullopt;
-    }
-    return buffer.data();
+    return RenderPdf(layout, QStringLiteral("Grain-size curve and conductivity summary"),
+                     [&](QPdfWriter& writer) {
+                         SummaryPainterSurface surface(writer);
+                         PrintSummaryPage(surface, surface, state, input, locale);
+                         return !surface.Failed();
+                     });
 }
 
 std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportInput& input,
