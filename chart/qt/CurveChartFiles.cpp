@@ -1,17 +1,18 @@
 #include "chart/qt/CurveChartFiles.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
 
 #include "chart/qt/CurveChartPainter.h"
+#include "wholefile/qt/WholeFile.h"
 
 namespace Kolvaro::Chart {
 
@@ -21,13 +22,13 @@ constexpr int SvgDpi = 96;
 constexpr int PdfDpi = 1200;
 constexpr double MetresPerInch = 0.0254;
 
-bool WritePng(QSaveFile& file, const CurveChart& chart) {
+bool WritePng(QIODevice& file, const CurveChart& chart) {
     const QSize pixels(static_cast<int>(SavedChartInches.width() * SavedPngDpi),
                        static_cast<int>(SavedChartInches.height() * SavedPngDpi));
     return CurveChartImage(chart, pixels, SavedPngDpi).save(&file, "PNG");
 }
 
-bool WriteSvg(QSaveFile& file, const CurveChart& chart) {
+bool WriteSvg(QIODevice& file, const CurveChart& chart) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setResolution(SvgDpi);
@@ -44,7 +45,7 @@ bool WriteSvg(QSaveFile& file, const CurveChart& chart) {
     return painter.end();
 }
 
-bool WritePdf(QSaveFile& file, const CurveChart& chart) {
+bool WritePdf(QIODevice& file, const CurveChart& chart) {
     QPdfWriter pdf(&file);
     pdf.setResolution(PdfDpi);
     pdf.setCreator(QStringLiteral("Kolvaro"));
@@ -88,9 +89,9 @@ std::string SaveCurveChart(const QString& path, const CurveChart& chart) {
     const ChartFileFormat format = ChartFileFormatOf(path);
     if (format == ChartFileFormat::Unknown)
         return ChartFormatUnknownText(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ChartWriteFailedText(path);
+    // Drawn in memory first, then written whole or not at all.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     bool written = false;
     switch (format) {
     case ChartFileFormat::Png:
@@ -105,11 +106,9 @@ std::string SaveCurveChart(const QString& path, const CurveChart& chart) {
     case ChartFileFormat::Unknown:
         break;
     }
-    if (!written) {
-        file.cancelWriting();
+    if (!written || !WriteWholeFile(path, file.data()).empty())
         return ChartWriteFailedText(path);
-    }
-    return file.commit() ? std::string() : ChartWriteFailedText(path);
+    return {};
 }
 
 std::string ChartWriteFailedText(const QString& path) {

@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "wholefile/qt/WholeFile.h"
 
 namespace Kolvaro {
 namespace {
@@ -85,18 +86,8 @@ SampleText QtSampleFiles::ReadFile(const std::string& path) {
 }
 
 std::string QtSampleFiles::WriteFile(const std::string& path, const std::string& text) {
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        const std::string error = file.errorString().toStdString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return {};
+    return WriteWholeFile(FromUtf8(path),
+                          QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 } // namespace Kolvaro

@@ -5,11 +5,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "report/qt/ReportPdf.h"
 #include "report/summary/SummaryPage.h"
 #include "report/summary/qt/SummaryPainterSurface.h"
+#include "wholefile/qt/WholeFile.h"
 
 namespace Kolvaro {
 
@@ -28,9 +28,7 @@ std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportI
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     const std::optional<QByteArray> pdf = RenderSummaryPdf(letter, state, input, locale);
-    QSaveFile file(path);
-    if (!pdf || !file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() ||
-        !file.commit())
+    if (!pdf || !WriteWholeFile(path, *pdf).empty())
         return SummaryWriteFailedText(path);
     return {};
 }

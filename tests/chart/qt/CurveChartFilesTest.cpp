@@ -15,6 +15,7 @@
 #include "chart/CurveChartBuilder.h"
 #include "chart/qt/CurveChartFiles.h"
 #include "tests/calc/CalcFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Chart {
@@ -115,22 +116,29 @@ TEST(CurveChartFiles, FailuresLeaveNoFileAndSayWhy) {
 
 TEST(CurveChartFiles, AFailedWriteKeepsTheOldFile) {
     QTemporaryDir folder;
-    // An existing file stays as it was when the new one cannot be written in its place.
-    const QString kept = folder.filePath("kept.png");
-    {
+    // An existing file stays as it was when the new one cannot be written in its place: here
+    // every write past 100 bytes fails, as on a full disk, whoever runs the test.
+    for (const char* name : {"kept.png", "kept.svg", "kept.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString kept = folder.filePath(name);
+        {
+            QFile file(kept);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        std::string message;
+        {
+            const Testing::FileSizeLimit limit(100);
+            message = SaveCurveChart(kept, EightRowChart());
+        }
+        EXPECT_EQ(message,
+                  "The curve could not be written to the file " + kept.toStdString() + ".");
         QFile file(kept);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "old");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+        file.remove();
     }
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const std::string message = SaveCurveChart(kept, EightRowChart());
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(folder.path()).isWritable() && message.empty())
-        GTEST_SKIP() << "the folder stays writable (running as root)";
-    EXPECT_FALSE(message.empty());
-    QFile file(kept);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "old");
 }
 
 TEST(CurveChartFiles, ACurveThatCannotBeDrawnSaysWhy) {
