@@ -80,23 +80,24 @@ PrinterJob PrintReportOnPrinter(const PrinterQueue& queue, const std::string& ti
                              RenderReportPdf(queue.PageLayout, state, input, locale, window));
 }
 
-std::string PrinterJobText(const std::string& printer, const PrinterJob& job) {
+std::string PrinterJobText(const std::string& printer, const PrinterJob& job,
+                           const std::string& document) {
     switch (job.Status) {
     case PrinterJobStatus::Sent:
         return {};
     case PrinterJobStatus::Waiting:
-        return "The printer " + printer + " is stopped; the report waits in its queue as job " +
-               std::to_string(job.JobId) + ".";
+        return "The printer " + printer + " is stopped; the " + document +
+               " waits in its queue as job " + std::to_string(job.JobId) + ".";
     case PrinterJobStatus::NotAccepted:
         return "The printer " + printer + " does not accept jobs.";
     case PrinterJobStatus::PrinterGone:
         return "The printer " + printer + " no longer exists.";
     case PrinterJobStatus::NotDrawn:
-        return "The report's pages could not be drawn for the printer " + printer + ".";
+        return "The " + document + "'s pages could not be drawn for the printer " + printer + ".";
     case PrinterJobStatus::NotSent:
         break;
     }
-    return "The report could not be sent to the printer " + printer +
+    return "The " + document + " could not be sent to the printer " + printer +
            (job.Reason.empty() ? std::string(".") : ": " + job.Reason + ".");
 }
 

@@ -44,7 +44,9 @@ PrinterJob PrintReportOnPrinter(const PrinterQueue& queue, const std::string& ti
 PrinterJob PrintPdfOnPrinter(const PrinterQueue& queue, const std::string& title,
                              const std::optional<QByteArray>& pdf);
 
-// What became of a job on the named printer, one or two sentences; empty for Sent.
-std::string PrinterJobText(const std::string& printer, const PrinterJob& job);
+// What became of a job on the named printer, one or two sentences; empty for Sent. document
+// names what was printed: "report" or "summary".
+std::string PrinterJobText(const std::string& printer, const PrinterJob& job,
+                           const std::string& document = "report");
 
 } // namespace Kolvaro

@@ -71,7 +71,7 @@ SummaryOutcome SummaryWindow::Print() {
         return SummaryOutcome::Printed;
     // As File > Print: a stopped printer keeps the job; one that did not take it is named, and
     // the PDF is offered instead.
-    const std::string text = PrinterJobText(printer->Name, job);
+    const std::string text = PrinterJobText(printer->Name, job, "summary");
     if (job.Status == PrinterJobStatus::Waiting) {
         Form.ShowMessageBox(text + PrinterStoppedNote, PrinterStoppedTitle,
                             MessageBoxCode::OkOnly | MessageBoxCode::Exclamation);
