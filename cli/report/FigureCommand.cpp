@@ -68,6 +68,11 @@ public:
     }
 
     std::optional<int> Run(const CliOptions& options) override {
+        // An empty name is a usage error, as for --report, never the option left out.
+        for (const char* name : {"--plot", "--summary"})
+            if (const CLI::Option* option = App->get_option_no_throw(name);
+                option != nullptr && option->count() > 0 && option->as<std::string>().empty())
+                return UsageError(std::string(name) + " needs a file or folder name");
         if (Summary.empty())
             for (const char* name : FormTextOptions)
                 if (const CLI::Option* text = App->get_option_no_throw(name);
