@@ -35,15 +35,6 @@ std::string CurveProblem(const CalcState& state) {
     return {};
 }
 
-// The results panel's decimals, or "Scientific" where those would run to dozens of digits or
-// show a value that is not zero as zero (a curve far beyond any sieve).
-std::string ChartNumber(double value, int decimals) {
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e9 || (magnitude > 0.0 && magnitude < 0.5 * std::pow(10.0, -decimals)))
-        return FormatScientific(value);
-    return FormatDecimals(value, decimals);
-}
-
 double Clamp01(double value) {
     return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
 }
@@ -106,12 +97,13 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
             {mark.Name,
              mark.Fraction,
              mark.Diameter,
-             std::string(mark.Name) + " = " + ChartNumber(mark.Diameter, 4) + " mm",
+             std::string(mark.Name) + " = " + FormatReadable(mark.Diameter, 4) + " mm",
              {chart.Axis.X(mark.Diameter), mark.Fraction}});
 
     AddBands(chart, state);
 
-    chart.Legend.push_back("Uniformity U = d60 / d10 = " + ChartNumber(state.UniformityRatio, 3));
+    chart.Legend.push_back("Uniformity U = d60 / d10 = " +
+                           FormatReadable(state.UniformityRatio, 3));
     chart.Legend.push_back("Porosity = " + FormatDecimals(state.PorosityUsed, 3) +
                            (porosityMeasured ? " (measured)" : " (estimated)"));
     std::string fractions;

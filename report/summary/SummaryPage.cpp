@@ -133,7 +133,7 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
     };
     surface.Print("", PrintEnd::NewLine);
     line("In the stated ranges n is the uniformity U = d60 / d10 = " +
-         FormatDecimals(state.UniformityRatio, 3, separator) + ", de the method's diameter in mm.");
+         FormatReadable(state.UniformityRatio, 3, separator) + ", de the method's diameter in mm.");
     for (int i = 1; i <= MethodCount; ++i) {
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
         if (verdict.Outcome == RangeOutcome::Outside)
