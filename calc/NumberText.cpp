@@ -250,6 +250,13 @@ std::string FormatScientific(double value, char separator) {
     return text + "E" + ExponentText(d.Exponent);
 }
 
+std::string FormatReadable(double value, int decimals, char separator) {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e9 || (magnitude > 0.0 && magnitude < 0.5 * std::pow(10.0, -decimals)))
+        return FormatScientific(value, separator);
+    return FormatDecimals(value, decimals, separator);
+}
+
 std::string FormatPercent(double fraction) {
     return FormatDecimals(fraction * 100.0, 0) + "%";
 }

@@ -24,14 +24,14 @@ Checked ValueOf(const CalcState& state, int method, RangeQuantity quantity) {
     return {"de", de, 4};
 }
 
-// The value as shown, with decimals added until the text lies on the same side of each limit
-// of the bound as the value itself.
+// The value as shown (in "Scientific" form when far beyond any limit), with decimals added until
+// the text lies on the same side of each limit of the bound as the value itself.
 std::string ValueText(const Checked& value, const RangeBound& bound) {
     auto sameSide = [&value](std::optional<double> shown, std::optional<double> limit) {
         return !limit || ((*shown < *limit) == (value.Value < *limit) &&
                           (*shown > *limit) == (value.Value > *limit));
     };
-    std::string text = FormatDecimals(value.Value, value.Decimals);
+    std::string text = FormatReadable(value.Value, value.Decimals);
     for (int decimals = value.Decimals + 1; decimals <= MostDecimals; ++decimals) {
         const std::optional<double> shown = ParseWholeDecimal(text);
         if (shown && sameSide(shown, bound.Lower) && sameSide(shown, bound.Upper))

@@ -97,13 +97,13 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
             {mark.Name,
              mark.Fraction,
              mark.Diameter,
-             std::string(mark.Name) + " = " + FormatDecimals(mark.Diameter, 4) + " mm",
+             std::string(mark.Name) + " = " + FormatReadable(mark.Diameter, 4) + " mm",
              {chart.Axis.X(mark.Diameter), mark.Fraction}});
 
     AddBands(chart, state);
 
     chart.Legend.push_back("Uniformity U = d60 / d10 = " +
-                           FormatDecimals(state.UniformityRatio, 3));
+                           FormatReadable(state.UniformityRatio, 3));
     chart.Legend.push_back("Porosity = " + FormatDecimals(state.PorosityUsed, 3) +
                            (porosityMeasured ? " (measured)" : " (estimated)"));
     std::string fractions;

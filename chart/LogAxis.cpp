@@ -51,13 +51,21 @@ double LogAxis::X(double diameter) const {
 }
 
 std::vector<AxisTick> LogAxis::Ticks() const {
+    // An axis of more decades than can each carry a label (a curve over tens of decades) gets
+    // a labelled tick every Step decades and none between them; one that would stand less
+    // than half a step before the right end gives way to the end's own.
+    const int step = (Decades() + MaxLabelledDecades - 1) / MaxLabelledDecades;
     std::vector<AxisTick> ticks;
     for (int k = FirstDecade; k <= LastDecade; ++k) {
+        const bool shown =
+            k == LastDecade || ((k - FirstDecade) % step == 0 && 2 * (LastDecade - k) >= step);
+        if (!shown)
+            continue;
         const double decade = PowerOfTen(k);
         ticks.push_back(
             {decade, static_cast<double>(k - FirstDecade) / Decades(), true, FormatPlain(decade)});
-        if (k == LastDecade)
-            break;
+        if (k == LastDecade || step > 1)
+            continue;
         for (int m = 2; m <= 9; ++m) {
             const double diameter = m * decade;
             ticks.push_back({diameter, X(diameter), false, {}});

@@ -25,8 +25,11 @@ struct LogAxis {
     double Largest() const;  // mm, 10^LastDecade
     // Where a diameter lies along the axis: 0 at Smallest(), 1 at Largest(); log scale.
     double X(double diameter) const;
-    // One tick per decade and per 2..9 times a decade between them.
+    // One tick per decade and per 2..9 times a decade between them; on an axis of more than
+    // MaxLabelledDecades decades only every few decades, with nothing between them.
     std::vector<AxisTick> Ticks() const;
+
+    static constexpr int MaxLabelledDecades = 10;
 };
 
 // 10^exponent, exact for the decades an axis uses.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <cctype>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,6 +34,12 @@ std::string Extension(const std::string& path) {
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension;
+}
+
+bool SamePath(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return std::filesystem::weakly_canonical(first, error) ==
+           std::filesystem::weakly_canonical(second, error);
 }
 
 class FigureCommand final : public OptionalCommand {
@@ -68,6 +75,11 @@ public:
     }
 
     std::optional<int> Run(const CliOptions& options) override {
+        // An empty name is a usage error, as for --report, never the option left out.
+        for (const char* name : {"--plot", "--summary"})
+            if (const CLI::Option* option = App->get_option_no_throw(name);
+                option != nullptr && option->count() > 0 && option->as<std::string>().empty())
+                return UsageError(std::string(name) + " needs a file or folder name");
         if (Summary.empty())
             for (const char* name : FormTextOptions)
                 if (const CLI::Option* text = App->get_option_no_throw(name);
@@ -95,6 +107,12 @@ public:
                 return UsageError(paths.Error);
             summaryPaths = paths.Files;
         }
+        // A curve written as PDF where the summary goes (one file, or --plot-format pdf into the
+        // summary's folder) would be replaced by the summary without a word.
+        for (const std::string& plot : plotPaths)
+            for (const std::string& summary : summaryPaths)
+                if (SamePath(plot, summary))
+                    return UsageError("--plot and --summary would both write " + summary);
 
         ReportOptions texts;
         texts.Company = Text("--company");

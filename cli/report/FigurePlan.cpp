@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include "cli/report/SampleOverwrite.h"
+
 namespace Kolvaro {
 
 FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
@@ -11,8 +13,11 @@ FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
     FigurePaths plan;
     std::error_code error;
     const bool isFolder = fs::is_directory(path, error);
+    const std::vector<std::string> stdinOnly{"-"};
+    const std::vector<std::string>& samples = files.empty() ? stdinOnly : files;
     if (files.size() <= 1 && !isFolder) {
         plan.Files.push_back(path);
+        plan.Error = OverwrittenSample(option, plan.Files, samples);
         return plan;
     }
     if (!isFolder) {
@@ -20,8 +25,7 @@ FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
         return plan;
     }
     std::set<std::string> taken;
-    const std::vector<std::string> stdinOnly{"-"};
-    for (const std::string& file : files.empty() ? stdinOnly : files) {
+    for (const std::string& file : samples) {
         const std::string stem = file == "-" ? "standard-input" : fs::path(file).stem().string();
         const std::string target = (fs::path(path) / (stem + "." + extension)).string();
         if (!taken.insert(target).second) {
@@ -30,6 +34,7 @@ FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
         }
         plan.Files.push_back(target);
     }
+    plan.Error = OverwrittenSample(option, plan.Files, samples);
     return plan;
 }
 

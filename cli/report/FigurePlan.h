@@ -13,7 +13,8 @@ struct FigurePaths {
 
 // One sample (or standard input): path is the file, unless it names an existing folder. Several
 // samples: path must be an existing folder, and each sample goes to FOLDER/<file name without
-// its extension>.<extension>. The option ("--plot") names the errors.
+// its extension>.<extension>. A file that is one of the samples is refused, as for --report.
+// The option ("--plot") names the errors.
 FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
                             const std::vector<std::string>& files, const std::string& extension);
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
-#include <utility>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "calc/UmaFactor.h"
+#include "cli/report/SampleOverwrite.h"
 #include "report/PrintReport.h"
 
 namespace Kolvaro {
@@ -20,32 +17,6 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The regular file a path names (a symlink followed; "-" is standard input), if there is one.
-// Devices and pipes hold no sample that a report could overwrite.
-std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
-    struct stat status {};
-    const int result = path == "-" ? ::fstat(STDIN_FILENO, &status) : ::stat(path.c_str(), &status);
-    if (result != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return std::pair{status.st_dev, status.st_ino};
-}
-
-// The usage error when a PDF would be written over one of the sample files, else empty.
-std::string OverwrittenSample(const std::vector<std::string>& pdfs,
-                              const std::vector<std::string>& files) {
-    for (const std::string& pdf : pdfs) {
-        const auto target = FileIdentity(pdf);
-        if (!target)
-            continue;
-        for (const std::string& file : files) {
-            if (FileIdentity(file) == target)
-                return "--report: " + pdf + " would overwrite the sample file " +
-                       (file == "-" ? "standard input" : file);
-        }
-    }
-    return {};
 }
 
 // 1..10, else nothing.
@@ -102,7 +73,7 @@ ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::stri
     const std::vector<std::string>& samples = files.empty() ? stdinOnly : files;
     if (files.size() <= 1 && !isFolder) {
         plan.Pdf.push_back(path);
-        plan.Error = OverwrittenSample(plan.Pdf, samples);
+        plan.Error = OverwrittenSample("--report", plan.Pdf, samples);
         return plan;
     }
     if (!isFolder) {
@@ -119,7 +90,7 @@ ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::stri
         }
         plan.Pdf.push_back(pdf);
     }
-    plan.Error = OverwrittenSample(plan.Pdf, samples);
+    plan.Error = OverwrittenSample("--report", plan.Pdf, samples);
     return plan;
 }
 

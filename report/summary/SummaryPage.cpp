@@ -1,6 +1,8 @@
 #include "report/summary/SummaryPage.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,20 @@ std::string KText(double k, char separator) {
     return FormatScientific(k, separator);
 }
 
+// K in m/d, in the same form. A K near the largest double has an m/d value beyond it: that is
+// formatted a thousandth as large, with the exponent raised by three in the text.
+std::string KDayText(double k, char separator) {
+    const double perDay = k * CmPerSecondToMetresPerDay;
+    if (std::isfinite(perDay) || !std::isfinite(k))
+        return KText(perDay, separator);
+    std::string text = KText(k * (CmPerSecondToMetresPerDay / 1000.0), separator);
+    const std::size_t e = text.find('E');
+    const int exponent = std::stoi(text.substr(e + 1)) + 3;
+    return text.substr(0, e + 1) + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+}
+
 std::string KPair(double k, char separator) {
-    return KText(k, separator) + " cm/s (" + KText(k * CmPerSecondToMetresPerDay, separator) +
-           " m/d)";
+    return KText(k, separator) + " cm/s (" + KDayText(k, separator) + " m/d)";
 }
 
 std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
@@ -87,8 +100,7 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
             PrintRightAligned(surface, KDayRightEdge, "N/A");
         } else {
             PrintRightAligned(surface, KRightEdge, KText(method.K, separator));
-            PrintRightAligned(surface, KDayRightEdge,
-                              KText(method.K * CmPerSecondToMetresPerDay, separator));
+            PrintRightAligned(surface, KDayRightEdge, KDayText(method.K, separator));
         }
         // The diameter the range was checked with: Hazen's d10 also under a compaction factor.
         const double de = i == Hazen ? state.D10 : method.De;
@@ -121,7 +133,7 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
     };
     surface.Print("", PrintEnd::NewLine);
     line("In the stated ranges n is the uniformity U = d60 / d10 = " +
-         FormatDecimals(state.UniformityRatio, 3, separator) + ", de the method's diameter in mm.");
+         FormatReadable(state.UniformityRatio, 3, separator) + ", de the method's diameter in mm.");
     for (int i = 1; i <= MethodCount; ++i) {
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
         if (verdict.Outcome == RangeOutcome::Outside)
@@ -138,9 +150,8 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
         line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, separator));
         surface.SetFontBold(false);
         line("Range of these methods: " + KText(summary.Lowest, separator) + " to " +
-             KText(summary.Highest, separator) + " cm/s (" +
-             KText(summary.Lowest * CmPerSecondToMetresPerDay, separator) + " to " +
-             KText(summary.Highest * CmPerSecondToMetresPerDay, separator) + " m/d)");
+             KText(summary.Highest, separator) + " cm/s (" + KDayText(summary.Lowest, separator) +
+             " to " + KDayText(summary.Highest, separator) + " m/d)");
     }
     surface.SetFontBold(false);
     if (!notPositive.empty())

@@ -121,6 +121,9 @@ TEST(RangeVerdict, EachBoundJustInsideAndJustOutside) {
         {"UsbrUJustBelowRoundsUp", USBR, 0.2, 4.99996, in, "U = 4.99996"},
         {"KrugerUJustAboveRoundsDown", Kruger, 0.2, 5.00004, in, "U = 5.00004"},
         {"UsbrUJustOverRoundsDown", USBR, 0.2, 5.0000001, out, "U = 5.0000001 is not below 5"},
+        // Values far beyond any limit in a short form, not dozens of digits or zero.
+        {"HazenUHuge", Hazen, 1, 6.3096e60, out, "U = 6.31E+60 is not below 5"},
+        {"SlichterDeTiny", Slichter, 1.2589e-300, 3, out, "de = 1.26E-300 is not above 0.01"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);

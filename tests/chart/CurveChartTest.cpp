@@ -73,6 +73,40 @@ TEST(LogAxis, TicksAndLabels) {
     EXPECT_NEAR(axis.X(0.02), (std::log10(2.0) + 1.0) / 5.0, PlaceTolerance);
 }
 
+// A curve over tens of decades keeps its labels apart: a labelled tick every few decades,
+// none between them, the axis ends always labelled.
+TEST(LogAxis, ManyDecadesLabelledEveryFewDecades) {
+    const struct {
+        const char* Name;
+        double Smallest, Largest;
+        std::size_t Ticks;
+    } rows[] = {
+        {"TenDecadesInFull", 1e-4, 1e6, 10u * 9u + 1u},
+        {"ElevenDecadesEverySecond", 1e-4, 1e7, 7u},
+        {"ThreeHundredDecades", 0.1, 1e300, 11u},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const LogAxis axis = LogAxis::Covering(row.Smallest, row.Largest);
+        const std::vector<AxisTick> ticks = axis.Ticks();
+        ASSERT_EQ(ticks.size(), row.Ticks);
+        EXPECT_EQ(ticks.front().X, 0.0);
+        EXPECT_EQ(ticks.front().Label, FormatPlain(axis.Smallest()));
+        EXPECT_EQ(ticks.back().X, 1.0);
+        EXPECT_EQ(ticks.back().Label, FormatPlain(axis.Largest()));
+        std::size_t labelled = 0;
+        double previous = -1.0;
+        for (const AxisTick& tick : ticks) {
+            if (!tick.Decade)
+                continue;
+            ++labelled;
+            EXPECT_GE(tick.X - previous, 0.5 / LogAxis::MaxLabelledDecades) << tick.Label;
+            previous = tick.X;
+        }
+        EXPECT_LE(labelled, static_cast<std::size_t>(LogAxis::MaxLabelledDecades) + 1);
+    }
+}
+
 TEST(CurveChart, PointsOnTheLogAxis) {
     const CalcState state = Calculated(EightRowSample);
     const CurveChart chart = BuildCurveChart(state, false);
@@ -129,6 +163,38 @@ TEST(CurveChart, MarkedDiametersAreTheEngines) {
         EXPECT_EQ(chart.Marked[i].Diameter, expected[i].Diameter);
         EXPECT_EQ(chart.Marked[i].At.Y, expected[i].Fraction);
         EXPECT_EQ(chart.Marked[i].At.X, chart.Axis.X(expected[i].Diameter));
+    }
+}
+
+// A curve far beyond any sieve still has short labels that say its values: not sixty digits,
+// and not 0.0000 for a diameter that is not zero.
+TEST(CurveChart, LabelsOfExtremeCurvesStayShort) {
+    const struct {
+        const char* Name;
+        Rows Sample;
+        const char* D10Label;
+        const char* D60Label;
+        const char* Uniformity;
+    } rows[] = {
+        {"HugeLastDiameter",
+         {{"0", "0.1"}, {"50", "1"}, {"100", "1e300"}},
+         "d10 = 0.1585 mm",
+         "d60 = 1.00E+60 mm",
+         "Uniformity U = d60 / d10 = 6.31E+60"},
+        {"TinyDiameters",
+         {{"0", "1e-300"}, {"100", "1e-299"}},
+         "d10 = 1.26E-300 mm",
+         "d60 = 3.98E-300 mm",
+         "Uniformity U = d60 / d10 = 3.162"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const CurveChart chart = BuildCurveChart(Calculated(row.Sample), false);
+        ASSERT_TRUE(chart.Problem.empty());
+        ASSERT_EQ(chart.Marked.size(), 4u);
+        EXPECT_EQ(chart.Marked.front().Label, row.D10Label);
+        EXPECT_EQ(chart.Marked.back().Label, row.D60Label);
+        EXPECT_EQ(chart.Legend.front(), row.Uniformity);
     }
 }
 

@@ -79,6 +79,20 @@ TEST(CliFigures, UsageErrors) {
          {sample, sample, "--summary", folder.filePath("one.pdf")},
          "kolvaro-calc: --summary: with several FILEs, " + folder.filePath("one.pdf") +
              " must be an existing folder\n"},
+        {"EmptyPlotName",
+         {sample, "--plot", ""},
+         "kolvaro-calc: --plot needs a file or folder name\n"},
+        {"EmptySummaryName",
+         {sample, "--summary", "", "--company", "Acme"},
+         "kolvaro-calc: --summary needs a file or folder name\n"},
+        {"PlotAndSummaryInOneFile",
+         {sample, "--plot", folder.filePath("s.pdf"), "--summary", folder.filePath("s.pdf")},
+         "kolvaro-calc: --plot and --summary would both write " + folder.filePath("s.pdf") + "\n"},
+        {"PdfCurvesAndSummariesInOneFolder",
+         {sample, Example("sandy-gravel.txt"), "--plot", folder.path(), "--plot-format", "pdf",
+          "--summary", folder.path()},
+         "kolvaro-calc: --plot and --summary would both write " +
+             folder.filePath("eight-row-sample.pdf") + "\n"},
         {"FormTextWithoutPage",
          {sample, "--plot", folder.filePath("c.png"), "--company", "Acme"},
          "kolvaro-calc: --company requires --report, --print or --summary\n"},
@@ -95,6 +109,48 @@ TEST(CliFigures, UsageErrors) {
     EXPECT_EQ(both.ExitCode, 2);
     EXPECT_TRUE(both.Err.contains("excludes")) << both.Err.toStdString();
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// A curve or summary is never written over a sample: the same file however it is named, in
+// one file's place or in a folder's.
+TEST(CliFigures, SampleFilesAreNeverOverwritten) {
+    QTemporaryDir folder;
+    const QString sample = folder.filePath("s.csv");
+    ASSERT_TRUE(QFile::copy(Example("eight-row-sample.csv"), sample));
+    const QString named = folder.filePath("t.pdf"); // a sample that a folder's summary would hit
+    ASSERT_TRUE(QFile::copy(Example("eight-row-sample.csv"), named));
+    ASSERT_TRUE(QFile::link(sample, folder.filePath("link.png")));
+    const QByteArray original = [&] {
+        QFile file(sample);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const struct {
+        const char* Name;
+        QStringList Args;
+        QString Err;
+    } rows[] = {
+        {"SummaryOverTheSample",
+         {sample, "--summary", sample},
+         "--summary: " + sample + " would overwrite the sample file " + sample},
+        {"PlotThroughALink",
+         {sample, "--plot", folder.filePath("link.png")},
+         "--plot: " + folder.filePath("link.png") + " would overwrite the sample file " + sample},
+        {"SummaryIntoTheSamplesFolder",
+         {sample, named, "--summary", folder.path()},
+         "--summary: " + folder.filePath("t.pdf") + " would overwrite the sample file " + named},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const CalcRun run = RunKolvaroCalc(row.Args);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Err, "kolvaro-calc: " + row.Err + "\n");
+        EXPECT_TRUE(run.Out.isEmpty());
+        for (const QString& file : {sample, named}) {
+            QFile read(file);
+            ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+            EXPECT_EQ(read.readAll(), original) << file.toStdString();
+        }
+    }
 }
 
 TEST(CliFigures, AFailedSampleGetsNoFiles) {

@@ -124,6 +124,33 @@ TEST(SummaryPage, MeasuredPorosityAndFactors) {
     EXPECT_TRUE(page.Surface.Pictures().empty());
 }
 
+// A K near the largest double still has its m/d value, in the table and in the notes, though
+// the product itself is beyond a double.
+TEST(SummaryPage, KPerDayBeyondTheLargestDouble) {
+    CalcInput calc;
+    calc.Percent[0] = "0";
+    calc.Dia[0] = "2";
+    calc.Percent[1] = "100";
+    calc.Dia[1] = "2.9";
+    calc.CompactionHazen = "1e308";
+    calc.CompactionUma = "1e306";
+    Printed page;
+    Print(page, calc, FormTexts());
+    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[2], "3.72E+309");
+    EXPECT_EQ(LineOf(page.Surface, "1  Hazen").back(), "within");
+    EXPECT_EQ(LineOf(page.Surface, "9  Uma")[1], "4.31E+306");
+    EXPECT_EQ(LineOf(page.Surface, "9  Uma")[2], "3.72E+309");
+    bool rangeNamed = false;
+    for (const RecordedItem& item : page.Surface.Items) {
+        EXPECT_EQ(item.Text.find("nan"), std::string::npos) << item.Text;
+        EXPECT_EQ(item.Text.find("inf"), std::string::npos) << item.Text;
+        EXPECT_EQ(item.Text.find("Inf"), std::string::npos) << item.Text;
+        rangeNamed = rangeNamed || (item.Text.starts_with("Range of these methods:") &&
+                                    item.Text.ends_with(" to 3.72E+309 m/d)"));
+    }
+    EXPECT_TRUE(rangeNamed);
+}
+
 TEST(SummaryPage, NoMethodWithinRange) {
     // A gravel: de above every upper bound, and U exactly 5, which is neither below 5 (Hazen,
     // USBR) nor above it (Kruger).

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "chart/qt/CurveChartFiles.h"
@@ -46,7 +47,9 @@ CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Widget, 1);
     layout->addLayout(buttons);
-    resize(900, 640);
+    // No larger than nine tenths of what the screen leaves free, so that on a small screen the
+    // whole window and its buttons stay in reach.
+    resize(QSize(900, 640).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 void CurveWindow::SetChart(Chart::CurveChart chart) {

@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "calc/ErrorBox.h"
@@ -48,7 +49,9 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Page, 1);
     layout->addLayout(buttons);
-    resize(640, 860);
+    // No larger than nine tenths of what the screen leaves free, so that on a small screen the
+    // whole window and its buttons stay in reach.
+    resize(QSize(640, 860).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 SummaryWindow::~SummaryWindow() = default;

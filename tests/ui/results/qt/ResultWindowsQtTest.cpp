@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "tests/support/PdfPages.h"
@@ -143,6 +144,26 @@ TEST_F(ResultWindowsQtTest, SummaryWindowSavesAndPrints) {
 
     Form.TextChanged(Control::Porosity, "0.3");
     EXPECT_FALSE(window->isVisible());
+}
+
+// On a screen smaller than a window's own size (the offscreen screen is 800 x 600) the window
+// opens within what the screen leaves free, buttons included.
+TEST_F(ResultWindowsQtTest, WindowsOpenWithinTheScreen) {
+    Form.MenuClick(MenuItem::Curve);
+    Form.MenuClick(MenuItem::Summary);
+    const struct {
+        const char* Name;
+        QWidget* Window;
+    } rows[] = {{"Curve", Windows.Curve()}, {"Summary", Windows.Summary()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        ASSERT_NE(row.Window, nullptr);
+        const QRect free = row.Window->screen()->availableGeometry();
+        ASSERT_LT(free.height(), 860) << "a screen smaller than the summary's own height";
+        EXPECT_LE(row.Window->width(), free.width());
+        EXPECT_LE(row.Window->height(), free.height());
+        EXPECT_GT(row.Window->height(), free.height() / 2);
+    }
 }
 
 TEST_F(ResultWindowsQtTest, MainWindowShowsTheViewMenuAndTheToolTips) {
