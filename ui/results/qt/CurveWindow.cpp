@@ -27,13 +27,13 @@ CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
     setWindowIcon(WindowIcon());
     Widget = new CurveChartWidget(this);
     Copy = new QPushButton(QStringLiteral("&Copy"), this);
-    Save = new QPushButton(QStringLiteral("&Save As..."), this);
+    Save = new QPushButton(QStringLiteral("&Save As\u2026"), this);
     connect(Copy, &QPushButton::clicked, this, [this] { CopyPicture(); });
     connect(Save, &QPushButton::clicked, this, [this] { SavePictureAs(); });
 
     // The same two commands on the picture's context menu.
     auto* copyAction = new QAction(QStringLiteral("&Copy Picture"), Widget);
-    auto* saveAction = new QAction(QStringLiteral("&Save Picture As..."), Widget);
+    auto* saveAction = new QAction(QStringLiteral("&Save Picture As\u2026"), Widget);
     connect(copyAction, &QAction::triggered, this, [this] { CopyPicture(); });
     connect(saveAction, &QAction::triggered, this, [this] { SavePictureAs(); });
     Widget->addAction(copyAction);

@@ -39,7 +39,7 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     });
 
     PrintPage = new QPushButton(QStringLiteral("&Print"), this);
-    Save = new QPushButton(QStringLiteral("Save as P&DF..."), this);
+    Save = new QPushButton(QStringLiteral("Save as P&DF\u2026"), this);
     connect(PrintPage, &QPushButton::clicked, this, [this] { Print(); });
     connect(Save, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
     auto* buttons = new QHBoxLayout;

@@ -71,9 +71,9 @@ TEST_F(ResultWindowsQtTest, CurveWindowShowsTheResultsAndHidesWithThem) {
     const QList<QAction*> menu = window->ChartWidget()->actions();
     ASSERT_EQ(menu.size(), 2);
     EXPECT_EQ(menu[0]->text(), "&Copy Picture");
-    EXPECT_EQ(menu[1]->text(), "&Save Picture As...");
+    EXPECT_EQ(menu[1]->text(), "&Save Picture As\u2026");
     EXPECT_EQ(window->CopyButton()->text(), "&Copy");
-    EXPECT_EQ(window->SaveButton()->text(), "&Save As...");
+    EXPECT_EQ(window->SaveButton()->text(), "&Save As\u2026");
 
     Form.TextChanged(Control::Dia(7), "10"); // an edit of a calculation input
     EXPECT_FALSE(window->isVisible());
@@ -118,7 +118,7 @@ TEST_F(ResultWindowsQtTest, SummaryWindowSavesAndPrints) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Kolvaro - Summary");
     EXPECT_EQ(window->PrintButton()->text(), "&Print");
-    EXPECT_EQ(window->SaveButton()->text(), "Save as P&DF...");
+    EXPECT_EQ(window->SaveButton()->text(), "Save as P&DF\u2026");
 
     Chosen = Folder.filePath("summary.pdf");
     EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
