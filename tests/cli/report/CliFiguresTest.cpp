@@ -10,27 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "cli/report/FigurePlan.h"
+#include "tests/cli/report/ReportProcess.h"
 #include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Testing {
 namespace {
-
-struct CalcRun {
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
-CalcRun RunKolvaroCalc(const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SOURCE_DATE_EPOCH", "1715904000"); // 2024-05-17
-    process.setProcessEnvironment(environment);
-    process.start(KOLVARO_CALC_EXECUTABLE, args);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString Example(const char* name) {
     return QStringLiteral(KOLVARO_EXAMPLES_DIR "/") + name;

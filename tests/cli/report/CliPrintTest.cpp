@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "tests/cli/report/ReportProcess.h"
 #include "tests/support/CupsServer.h"
 #include "tests/support/PdfPages.h"
 
@@ -25,24 +26,6 @@ const std::string OtherQueue = "a4-margins";
 const QString Examples = KOLVARO_EXAMPLES_DIR;
 const QStringList Samples{Examples + "/eight-row-sample.csv", Examples + "/fine-sand-with-silt.txt",
                           Examples + "/sandy-gravel.txt"};
-
-struct CalcRun {
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
-// The print service's address reaches the program through the environment.
-CalcRun RunKolvaroCalc(const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SOURCE_DATE_EPOCH", "1715904000"); // 2024-05-17
-    process.setProcessEnvironment(environment);
-    process.start(KOLVARO_CALC_EXECUTABLE, args);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CliPrint : public ::testing::Test {
 protected:

@@ -24,44 +24,12 @@
 #include <vector>
 
 #include "report/qt/SystemReportLocale.h"
+#include "tests/cli/report/ReportProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 
 namespace Kolvaro::Testing {
 namespace {
-
-struct CalcRun {
-    int ExitCode = -1;
-    QString Err;
-    QString Out;
-};
-
-using Settings = std::vector<std::pair<QString, QString>>;
-
-// Runs kolvaro-calc with the date fixed, in folder (the test's own when empty), with standard
-// input from stdinFile and the environment's settings of locale (names with an empty value are
-// removed).
-CalcRun RunKolvaroCalc(const QStringList& args, const QString& folder = {},
-                       const QString& stdinFile = {}, const Settings& locale = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SOURCE_DATE_EPOCH", "1715904000"); // 2024-05-17
-    for (const auto& [name, value] : locale) {
-        if (value.isEmpty())
-            environment.remove(name);
-        else
-            environment.insert(name, value);
-    }
-    process.setProcessEnvironment(environment);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    if (!stdinFile.isEmpty())
-        process.setStandardInputFile(stdinFile);
-    process.start(KOLVARO_CALC_EXECUTABLE, args);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
-            QString::fromUtf8(process.readAllStandardOutput())};
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
