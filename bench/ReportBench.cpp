@@ -1,15 +1,12 @@
 // Writing the ten-page report (every method, eight sieve rows, porosity and both compaction
 // factors) to a PDF file at the report's resolution, and the logo's share of it.
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPicture>
 #include <QRectF>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 #include "calc/CalcInput.h"
 #include "calc/CalculationRun.h"
@@ -62,13 +59,3 @@ BENCHMARK(DrawLogoOnTenPages)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Kolvaro
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,12 +1,10 @@
 // Writing the one-page summary (sample block, curve, the ten methods' table) to a PDF file,
 // for the eight-row sample and a 21-row curve, and the curve alone as a PNG picture.
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -72,13 +70,3 @@ BENCHMARK(WriteCurvePng)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Kolvaro
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,6 +9,7 @@
 #include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
 #include "tests/calc/CalcFixtures.h"
+#include "tests/support/EightRowSample.h"
 
 namespace Kolvaro {
 namespace {
@@ -155,18 +156,7 @@ CalcState Calculated(const CalcInput& input) {
 TEST(RangeVerdict, EightRowSample) {
     const CalcState state = Calculated(InputFromRows(EightRowSample));
     const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(state);
-    const char* const expected[] = {
-        "Outside range: U = 5.107 is not below 5",
-        "Within range: de = 0.1261",
-        "Descriptive only: the range names soil types, not numbers",
-        "Within range: de = 0.1261, U = 5.107",
-        "Within range: de = 0.1851",
-        "Within range: U = 5.107",
-        "Descriptive only: the range names soil types, not numbers",
-        "Descriptive only: the range names soil types, not numbers",
-        "Descriptive only: the range names soil types, not numbers",
-        "Outside range: U = 5.107 is not below 5",
-    };
+    const auto& expected = Testing::EightRowRangeTexts;
     for (int i = 0; i < MethodCount; ++i) {
         SCOPED_TRACE(state.Methods.Method(i + 1).Name);
         EXPECT_EQ(verdicts[static_cast<std::size_t>(i)].Text(), expected[i]);

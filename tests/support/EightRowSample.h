@@ -43,4 +43,19 @@ inline std::string EightRowFileText(char separator = ' ') {
     return text;
 }
 
+// The sample's range verdicts by method (Hazen first), as the tooltips and the JSON say them:
+// U = 5.107 puts Hazen and USBR outside their ranges.
+inline constexpr const char* EightRowRangeTexts[] = {
+    "Outside range: U = 5.107 is not below 5",
+    "Within range: de = 0.1261",
+    "Descriptive only: the range names soil types, not numbers",
+    "Within range: de = 0.1261, U = 5.107",
+    "Within range: de = 0.1851",
+    "Within range: U = 5.107",
+    "Descriptive only: the range names soil types, not numbers",
+    "Descriptive only: the range names soil types, not numbers",
+    "Descriptive only: the range names soil types, not numbers",
+    "Outside range: U = 5.107 is not below 5",
+};
+
 } // namespace Kolvaro::Testing

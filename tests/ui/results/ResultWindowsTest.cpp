@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EightRowSample.h"
 #include "tests/ui/form/Form1Fakes.h"
 #include "ui/results/ResultWindowsModel.h"
 
@@ -112,18 +113,7 @@ TEST(RangeToolTips, EachApplicabilityCaptionSaysWhetherTheSampleFits) {
     FormWithResultWindows f;
     EXPECT_EQ(f.Form.StateOf(Control::MethodApp(1)).ToolTip, "");
     f.Calculate();
-    const char* const expected[] = {
-        "Outside range: U = 5.107 is not below 5",
-        "Within range: de = 0.1261",
-        "Descriptive only: the range names soil types, not numbers",
-        "Within range: de = 0.1261, U = 5.107",
-        "Within range: de = 0.1851",
-        "Within range: U = 5.107",
-        "Descriptive only: the range names soil types, not numbers",
-        "Descriptive only: the range names soil types, not numbers",
-        "Descriptive only: the range names soil types, not numbers",
-        "Outside range: U = 5.107 is not below 5",
-    };
+    const auto& expected = Testing::EightRowRangeTexts;
     for (int i = 1; i <= MethodCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(f.Form.StateOf(Control::MethodApp(i)).ToolTip, expected[i - 1]);
