@@ -12,7 +12,7 @@
 #include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
 #include "ui/qt/WindowFonts.h"
-#include "ui/results/qt/QtResultWindows.h"
+#include "ui/viewmenu/qt/QtViewMenuWindows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -24,8 +24,8 @@ int main(int argc, char* argv[]) {
     system.SetDialogParent(&window);
     Kolvaro::QtInformationWindows helpWindows; // the Help menu's five windows
     form.SetHelpWindows(&helpWindows.Help());
-    Kolvaro::QtResultWindows resultWindows(form); // the View menu's curve and summary
-    form.SetResultWindows(&resultWindows.Windows());
+    Kolvaro::QtViewMenuWindows resultWindows(form); // the View menu's curve and summary
+    form.SetViewMenuWindows(&resultWindows.Windows());
     form.SetPrintCommand(
         [&] { Kolvaro::RunPrintCommand(&window, form.MakeReportInput(), form.State(), form); });
     Kolvaro::QtSampleFiles files(&window);

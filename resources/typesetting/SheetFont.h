@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "ui/twips/Twips.h"
+#include "twips/Twips.h"
 
 namespace Kolvaro {
 

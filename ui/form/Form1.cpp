@@ -1,11 +1,11 @@
 #include "ui/form/Form1.h"
 
 #include "calc/MethodSteps.h"
+#include "twips/CentreOnScreen.h"
 #include "ui/form/Form1Layout.h"
 #include "ui/form/Form1View.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"
-#include "ui/twips/CentreOnScreen.h"
 
 namespace Kolvaro {
 namespace {

@@ -19,7 +19,7 @@ namespace Kolvaro {
 class Form1View;
 class HelpWindows;
 class SampleFiles;
-class ResultWindows;
+class ViewMenuWindows;
 class WindowSystem;
 
 struct ControlState {
@@ -37,7 +37,7 @@ public:
     void SetView(Form1View* view) { View = view; }
     void SetHelpWindows(HelpWindows* windows) { Help = windows; }
     // The View menu's curve and summary windows, which follow the results.
-    void SetResultWindows(ResultWindows* windows) { Results = windows; }
+    void SetViewMenuWindows(ViewMenuWindows* windows) { Results = windows; }
     // File > Print runs this while Print is enabled; without one it does nothing.
     void SetPrintCommand(std::function<void()> command) { PrintCommand = std::move(command); }
     // File > Open Sample, Save Sample and Save Sample As, and the file dialogs of Save Report
@@ -149,7 +149,7 @@ private:
     WindowSystem& System;
     Form1View* View = nullptr;
     HelpWindows* Help = nullptr;
-    ResultWindows* Results = nullptr;
+    ViewMenuWindows* Results = nullptr;
     std::function<void()> PrintCommand;
     SampleFiles* Files = nullptr;
     std::function<void(const std::string&)> ReportPdfCommand;

@@ -4,8 +4,8 @@
 
 #include <span>
 
+#include "twips/Twips.h"
 #include "ui/form/Form1Controls.h"
-#include "ui/twips/Twips.h"
 
 namespace Kolvaro {
 

@@ -5,7 +5,7 @@
 
 #include "calc/RangeVerdict.h"
 #include "ui/form/Form1View.h"
-#include "ui/form/ResultWindows.h"
+#include "ui/form/ViewMenuWindows.h"
 
 namespace Kolvaro {
 
@@ -25,7 +25,7 @@ void Form1::ShowRangeVerdicts() {
 
 void Form1::ApplyViewMenu(bool resultsVisible) {
     if (!resultsVisible && Results != nullptr)
-        Results->HideResultWindows();
+        Results->HideViewMenuWindows();
     if (ViewEnabled == resultsVisible)
         return;
     ViewEnabled = resultsVisible;

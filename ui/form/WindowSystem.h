@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/twips/Twips.h"
+#include "twips/Twips.h"
 
 namespace Kolvaro {
 

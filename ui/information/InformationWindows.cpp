@@ -1,9 +1,9 @@
 #include "ui/information/InformationWindows.h"
 
+#include "twips/CentreOnScreen.h"
+#include "twips/ScreenTwips.h"
 #include "ui/information/InformationWindowData.h"
 #include "ui/information/InformationWindowsView.h"
-#include "ui/twips/CentreOnScreen.h"
-#include "ui/twips/ScreenTwips.h"
 
 namespace Kolvaro {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "ui/twips/qt/TwipsScale.h"
+#include "twips/qt/TwipsScale.h"
 
 namespace Kolvaro {
 

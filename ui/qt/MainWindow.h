@@ -8,10 +8,10 @@
 #include <array>
 #include <map>
 
+#include "twips/qt/TwipsScale.h"
 #include "ui/form/Form1Controls.h"
 #include "ui/form/Form1Layout.h"
 #include "ui/form/Form1View.h"
-#include "ui/twips/qt/TwipsScale.h"
 
 class QAction;
 class QCheckBox;

@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "calc/CalcWindow.h"
+#include "twips/qt/QtScreenTwips.h"
 #include "ui/form/MessageBoxCodes.h"
-#include "ui/twips/qt/QtScreenTwips.h"
 
 namespace Kolvaro {
 namespace {

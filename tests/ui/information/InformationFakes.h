@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins for the screen and the adapter of the information windows' view-model.
 
+#include "twips/ScreenTwips.h"
 #include "ui/information/InformationWindowData.h"
 #include "ui/information/InformationWindowsView.h"
-#include "ui/twips/ScreenTwips.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "ui/information/qt/InformationWindowWidget.h"
 
+#include "twips/qt/QtScreenTwips.h"
 #include "ui/information/qt/PictureHolder.h"
 #include "ui/information/qt/TaskBarHint.h"
-#include "ui/twips/qt/QtScreenTwips.h"
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QIcon>

@@ -3,9 +3,9 @@
 // Qt windows that mirror it. Create one after the QApplication, hand Help() to the main
 // window, and keep it alive as long as the main window.
 
+#include "twips/qt/QtScreenTwips.h"
 #include "ui/information/InformationWindows.h"
 #include "ui/information/qt/InformationWindowsAdapter.h"
-#include "ui/twips/qt/QtScreenTwips.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ui/twips/Twips.h"
+#include "twips/Twips.h"
 
 namespace Kolvaro {
 

@@ -19,10 +19,10 @@
 #include "tests/support/QtTestEnvironment.h"
 #include "tests/ui/form/Form1Fakes.h"
 #include "ui/qt/MainWindow.h"
-#include "ui/results/qt/CurveChartWidget.h"
-#include "ui/results/qt/CurveWindow.h"
-#include "ui/results/qt/QtResultWindows.h"
-#include "ui/results/qt/SummaryWindow.h"
+#include "ui/viewmenu/qt/CurveChartWidget.h"
+#include "ui/viewmenu/qt/CurveWindow.h"
+#include "ui/viewmenu/qt/QtViewMenuWindows.h"
+#include "ui/viewmenu/qt/SummaryWindow.h"
 
 namespace Kolvaro {
 namespace {
@@ -31,9 +31,9 @@ using namespace Testing;
 
 const auto* const Environment = RegisterQtTestEnvironment<QApplication>();
 
-class ResultWindowsQtTest : public ::testing::Test {
+class ViewMenuWindowsQtTest : public ::testing::Test {
 protected:
-    ResultWindowsQtTest()
+    ViewMenuWindowsQtTest()
         : Windows(
               Form,
               [this](QWidget*, const QString& title, const QString& name, const QString&) {
@@ -41,7 +41,7 @@ protected:
                   return Chosen;
               },
               PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}}) {
-        Form.SetResultWindows(&Windows.Windows());
+        Form.SetViewMenuWindows(&Windows.Windows());
         Form.Load();
         EnterRows(Form, EightRowSample);
         Form.MenuClick(MenuItem::Calc);
@@ -49,13 +49,13 @@ protected:
 
     FakeWindowSystem System;
     Form1 Form{System};
-    QtResultWindows Windows;
+    QtViewMenuWindows Windows;
     QTemporaryDir Folder;
     QString Chosen; // what the file dialog answers
     QStringList Asked;
 };
 
-TEST_F(ResultWindowsQtTest, CurveWindowShowsTheResultsAndHidesWithThem) {
+TEST_F(ViewMenuWindowsQtTest, CurveWindowShowsTheResultsAndHidesWithThem) {
     EXPECT_EQ(Windows.Curve(), nullptr); // made on first use
     Form.MenuClick(MenuItem::Curve);
     CurveWindow* window = Windows.Curve();
@@ -87,7 +87,7 @@ TEST_F(ResultWindowsQtTest, CurveWindowShowsTheResultsAndHidesWithThem) {
     EXPECT_FALSE(Windows.Windows().State(ResultWindow::Curve).Visible);
 }
 
-TEST_F(ResultWindowsQtTest, CopyAndSaveThePicture) {
+TEST_F(ViewMenuWindowsQtTest, CopyAndSaveThePicture) {
     Form.MenuClick(MenuItem::Curve);
     CurveWindow& window = *Windows.Curve();
     window.CopyPicture();
@@ -110,7 +110,7 @@ TEST_F(ResultWindowsQtTest, CopyAndSaveThePicture) {
     EXPECT_EQ(System.Boxes.size(), 1u);
 }
 
-TEST_F(ResultWindowsQtTest, SummaryWindowSavesAndPrints) {
+TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
     Form.TextChanged(Control::Company, "Acme Drilling Ltd");
     Form.MenuClick(MenuItem::Summary);
     SummaryWindow* window = Windows.Summary();
@@ -148,7 +148,7 @@ TEST_F(ResultWindowsQtTest, SummaryWindowSavesAndPrints) {
 
 // On a screen smaller than a window's own size (the offscreen screen is 800 x 600) the window
 // opens within what the screen leaves free, buttons included.
-TEST_F(ResultWindowsQtTest, WindowsOpenWithinTheScreen) {
+TEST_F(ViewMenuWindowsQtTest, WindowsOpenWithinTheScreen) {
     Form.MenuClick(MenuItem::Curve);
     Form.MenuClick(MenuItem::Summary);
     const struct {
@@ -166,7 +166,7 @@ TEST_F(ResultWindowsQtTest, WindowsOpenWithinTheScreen) {
     }
 }
 
-TEST_F(ResultWindowsQtTest, MainWindowShowsTheViewMenuAndTheToolTips) {
+TEST_F(ViewMenuWindowsQtTest, MainWindowShowsTheViewMenuAndTheToolTips) {
     MainWindow main(Form);
     EXPECT_TRUE(main.Action(MenuItem::Curve)->isEnabled());
     EXPECT_TRUE(main.Action(MenuItem::Summary)->isEnabled());

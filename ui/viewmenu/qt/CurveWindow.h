@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chart/CurveChart.h"
-#include "ui/results/qt/ResultFileDialogs.h"
+#include "ui/viewmenu/qt/ViewMenuFileDialogs.h"
 
 class QPushButton;
 

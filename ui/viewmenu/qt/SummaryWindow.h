@@ -9,7 +9,7 @@
 #include <string>
 
 #include "report/qt/PrintCommand.h"
-#include "ui/results/qt/ResultFileDialogs.h"
+#include "ui/viewmenu/qt/ViewMenuFileDialogs.h"
 
 class QPrintPreviewWidget;
 class QPrinter;

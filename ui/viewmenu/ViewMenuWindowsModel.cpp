@@ -1,10 +1,10 @@
-#include "ui/results/ResultWindowsModel.h"
+#include "ui/viewmenu/ViewMenuWindowsModel.h"
 
 #include <initializer_list>
 
 namespace Kolvaro {
 
-void ResultWindowsModel::Show(ResultWindow window) {
+void ViewMenuWindowsModel::Show(ResultWindow window) {
     ResultWindowState& state = StateOf(window);
     state.Visible = true;
     state.ResultsGeneration = Generation;
@@ -12,7 +12,7 @@ void ResultWindowsModel::Show(ResultWindow window) {
     Changed(window);
 }
 
-void ResultWindowsModel::ResultsChanged() {
+void ViewMenuWindowsModel::ResultsChanged() {
     ++Generation;
     for (ResultWindow window : {ResultWindow::Curve, ResultWindow::Summary}) {
         ResultWindowState& state = StateOf(window);
@@ -24,7 +24,7 @@ void ResultWindowsModel::ResultsChanged() {
     }
 }
 
-void ResultWindowsModel::HideResultWindows() {
+void ViewMenuWindowsModel::HideViewMenuWindows() {
     for (ResultWindow window : {ResultWindow::Curve, ResultWindow::Summary}) {
         ResultWindowState& state = StateOf(window);
         if (state.Visible) {
@@ -34,7 +34,7 @@ void ResultWindowsModel::HideResultWindows() {
     }
 }
 
-void ResultWindowsModel::Closed(ResultWindow window) {
+void ViewMenuWindowsModel::Closed(ResultWindow window) {
     ResultWindowState& state = StateOf(window);
     if (!state.Visible)
         return;
@@ -42,15 +42,15 @@ void ResultWindowsModel::Closed(ResultWindow window) {
     Changed(window);
 }
 
-const ResultWindowState& ResultWindowsModel::State(ResultWindow window) const {
+const ResultWindowState& ViewMenuWindowsModel::State(ResultWindow window) const {
     return window == ResultWindow::Curve ? Curve : Summary;
 }
 
-ResultWindowState& ResultWindowsModel::StateOf(ResultWindow window) {
+ResultWindowState& ViewMenuWindowsModel::StateOf(ResultWindow window) {
     return window == ResultWindow::Curve ? Curve : Summary;
 }
 
-void ResultWindowsModel::Changed(ResultWindow window) {
+void ViewMenuWindowsModel::Changed(ResultWindow window) {
     if (View != nullptr)
         View->ResultWindowChanged(window);
 }

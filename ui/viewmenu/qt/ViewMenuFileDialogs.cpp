@@ -1,4 +1,4 @@
-#include "ui/results/qt/ResultFileDialogs.h"
+#include "ui/viewmenu/qt/ViewMenuFileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/twips/CentreOnScreen.h"
+#include "twips/CentreOnScreen.h"
 
 namespace Kolvaro {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "report/qt/PrintCommand.h"
-#include "ui/results/ResultWindowsModel.h"
-#include "ui/results/qt/ResultFileDialogs.h"
+#include "ui/viewmenu/ViewMenuWindowsModel.h"
+#include "ui/viewmenu/qt/ViewMenuFileDialogs.h"
 
 class QWidget;
 
@@ -17,13 +17,13 @@ class CurveWindow;
 class Form1;
 class SummaryWindow;
 
-class QtResultWindows final : public ResultWindowsView {
+class QtViewMenuWindows final : public ViewMenuWindowsView {
 public:
-    explicit QtResultWindows(Form1& form, ChooseSaveFile chooseFile = SystemSaveFileDialog(),
-                             PrintDevices devices = SystemPrintDevices());
-    ~QtResultWindows() override;
+    explicit QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile = SystemSaveFileDialog(),
+                               PrintDevices devices = SystemPrintDevices());
+    ~QtViewMenuWindows() override;
 
-    ResultWindowsModel& Windows() { return Model; }
+    ViewMenuWindowsModel& Windows() { return Model; }
     // Created on first use; null before.
     CurveWindow* Curve() const { return CurveView.get(); }
     SummaryWindow* Summary() const { return SummaryView.get(); }
@@ -37,7 +37,7 @@ private:
     Form1& Form;
     ChooseSaveFile ChooseFile;
     PrintDevices Devices;
-    ResultWindowsModel Model;
+    ViewMenuWindowsModel Model;
     std::unique_ptr<CurveWindow> CurveView;
     std::unique_ptr<SummaryWindow> SummaryView;
     int CurveGeneration = -1; // the results each window last drew

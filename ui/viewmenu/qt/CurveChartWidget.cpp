@@ -1,4 +1,4 @@
-#include "ui/results/qt/CurveChartWidget.h"
+#include "ui/viewmenu/qt/CurveChartWidget.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/twips/CentreOnScreen.h"
+#include "twips/CentreOnScreen.h"
 
 #include <cmath>
 

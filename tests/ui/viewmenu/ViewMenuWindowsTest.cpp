@@ -4,14 +4,14 @@
 
 #include "tests/support/EightRowSample.h"
 #include "tests/ui/form/Form1Fakes.h"
-#include "ui/results/ResultWindowsModel.h"
+#include "ui/viewmenu/ViewMenuWindowsModel.h"
 
 namespace Kolvaro {
 namespace {
 
 using namespace Testing;
 
-class RecordingResultView final : public ResultWindowsView {
+class RecordingResultView final : public ViewMenuWindowsView {
 public:
     void ResultWindowChanged(ResultWindow window) override {
         Events.push_back(window == ResultWindow::Curve ? "curve" : "summary");
@@ -19,12 +19,12 @@ public:
     std::vector<std::string> Events;
 };
 
-struct FormWithResultWindows : LoadedForm {
-    ResultWindowsModel Windows;
+struct FormWithViewMenuWindows : LoadedForm {
+    ViewMenuWindowsModel Windows;
     RecordingResultView WindowsView;
 
-    FormWithResultWindows() {
-        Form.SetResultWindows(&Windows);
+    FormWithViewMenuWindows() {
+        Form.SetViewMenuWindows(&Windows);
         Windows.SetView(&WindowsView);
         EnterRows(Form, EightRowSample);
     }
@@ -33,7 +33,7 @@ struct FormWithResultWindows : LoadedForm {
 };
 
 TEST(ViewMenu, EnabledExactlyWhileTheResultsAreShown) {
-    FormWithResultWindows f;
+    FormWithViewMenuWindows f;
     EXPECT_FALSE(f.Form.MenuViewEnabled());
     f.Calculate();
     EXPECT_TRUE(f.Form.MenuViewEnabled());
@@ -48,7 +48,7 @@ TEST(ViewMenu, EnabledExactlyWhileTheResultsAreShown) {
 }
 
 TEST(ViewMenu, ItemsOpenTheirWindowsOnlyWhileEnabled) {
-    FormWithResultWindows f;
+    FormWithViewMenuWindows f;
     f.Form.MenuClick(MenuItem::Curve);
     f.Form.MenuClick(MenuItem::Summary);
     EXPECT_FALSE(f.Curve().Visible);
@@ -63,8 +63,8 @@ TEST(ViewMenu, ItemsOpenTheirWindowsOnlyWhileEnabled) {
     EXPECT_EQ(f.WindowsView.Events, (std::vector<std::string>{"curve", "summary"}));
 }
 
-TEST(ResultWindows, FollowTheResults) {
-    FormWithResultWindows f;
+TEST(ViewMenuWindows, FollowTheResults) {
+    FormWithViewMenuWindows f;
     f.Calculate();
     f.Form.MenuClick(MenuItem::Curve);
     f.Form.MenuClick(MenuItem::Summary);
@@ -95,8 +95,8 @@ TEST(ResultWindows, FollowTheResults) {
     EXPECT_EQ(f.Curve().ResultsGeneration, 3);
 }
 
-TEST(ResultWindows, ClearInputsHidesThemAndClosingOneLeavesTheOther) {
-    FormWithResultWindows f;
+TEST(ViewMenuWindows, ClearInputsHidesThemAndClosingOneLeavesTheOther) {
+    FormWithViewMenuWindows f;
     f.Calculate();
     f.Form.MenuClick(MenuItem::Curve);
     f.Form.MenuClick(MenuItem::Summary);
@@ -110,7 +110,7 @@ TEST(ResultWindows, ClearInputsHidesThemAndClosingOneLeavesTheOther) {
 }
 
 TEST(RangeToolTips, EachApplicabilityCaptionSaysWhetherTheSampleFits) {
-    FormWithResultWindows f;
+    FormWithViewMenuWindows f;
     EXPECT_EQ(f.Form.StateOf(Control::MethodApp(1)).ToolTip, "");
     f.Calculate();
     const auto& expected = Testing::EightRowRangeTexts;

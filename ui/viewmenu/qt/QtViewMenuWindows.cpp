@@ -1,23 +1,23 @@
-#include "ui/results/qt/QtResultWindows.h"
+#include "ui/viewmenu/qt/QtViewMenuWindows.h"
 
 #include "calc/ErrorBox.h"
 #include "chart/CurveChartBuilder.h"
 #include "ui/form/Form1.h"
-#include "ui/results/qt/CurveWindow.h"
-#include "ui/results/qt/SummaryWindow.h"
+#include "ui/viewmenu/qt/CurveWindow.h"
+#include "ui/viewmenu/qt/SummaryWindow.h"
 
 namespace Kolvaro {
 
-QtResultWindows::QtResultWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices)
+QtViewMenuWindows::QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices)
     : Form(form), ChooseFile(std::move(chooseFile)), Devices(std::move(devices)) {
     Model.SetView(this);
 }
 
-QtResultWindows::~QtResultWindows() {
+QtViewMenuWindows::~QtViewMenuWindows() {
     Model.SetView(nullptr);
 }
 
-void QtResultWindows::ResultWindowChanged(ResultWindow window) {
+void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
     const ResultWindowState& state = Model.State(window);
     if (window == ResultWindow::Curve) {
         if (!CurveView && !state.Visible)
@@ -47,8 +47,8 @@ void QtResultWindows::ResultWindowChanged(ResultWindow window) {
                              state.Activations != SummaryActivations));
 }
 
-void QtResultWindows::Follow(QWidget& widget, const ResultWindowState& state, int& shownGeneration,
-                             int& activations, bool redraw) {
+void QtViewMenuWindows::Follow(QWidget& widget, const ResultWindowState& state,
+                               int& shownGeneration, int& activations, bool redraw) {
     if (!state.Visible) {
         widget.hide();
         return;

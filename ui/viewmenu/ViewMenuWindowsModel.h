@@ -3,7 +3,7 @@
 // follow the results panel: View opens them, a successful Calculate gives an open window the
 // new results, and any edit that hides the results hides them too.
 
-#include "ui/form/ResultWindows.h"
+#include "ui/form/ViewMenuWindows.h"
 
 namespace Kolvaro {
 
@@ -19,20 +19,20 @@ struct ResultWindowState {
 };
 
 // Told about every change of a window's state, so that the widgets follow it.
-class ResultWindowsView {
+class ViewMenuWindowsView {
 public:
-    virtual ~ResultWindowsView() = default;
+    virtual ~ViewMenuWindowsView() = default;
     virtual void ResultWindowChanged(ResultWindow window) = 0;
 };
 
-class ResultWindowsModel final : public ResultWindows {
+class ViewMenuWindowsModel final : public ViewMenuWindows {
 public:
-    void SetView(ResultWindowsView* view) { View = view; }
+    void SetView(ViewMenuWindowsView* view) { View = view; }
 
     void ShowCurve() override { Show(ResultWindow::Curve); }
     void ShowSummary() override { Show(ResultWindow::Summary); }
     void ResultsChanged() override;
-    void HideResultWindows() override;
+    void HideViewMenuWindows() override;
     // The user closed the window with its close box.
     void Closed(ResultWindow window);
 
@@ -43,7 +43,7 @@ private:
     ResultWindowState& StateOf(ResultWindow window);
     void Changed(ResultWindow window);
 
-    ResultWindowsView* View = nullptr;
+    ViewMenuWindowsView* View = nullptr;
     int Generation = 0;
     ResultWindowState Curve;
     ResultWindowState Summary;

@@ -1,4 +1,4 @@
-#include "ui/results/qt/SummaryWindow.h"
+#include "ui/viewmenu/qt/SummaryWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

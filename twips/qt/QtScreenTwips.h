@@ -1,8 +1,8 @@
 #pragma once
 // The screen in twips on Qt: its size and the pixel scale at its logical resolution.
 
-#include "ui/twips/ScreenTwips.h"
-#include "ui/twips/qt/TwipsScale.h"
+#include "twips/ScreenTwips.h"
+#include "twips/qt/TwipsScale.h"
 
 class QScreen;
 

@@ -4,16 +4,16 @@
 
 namespace Kolvaro {
 
-class ResultWindows {
+class ViewMenuWindows {
 public:
-    virtual ~ResultWindows() = default;
+    virtual ~ViewMenuWindows() = default;
 
     virtual void ShowCurve() = 0;
     virtual void ShowSummary() = 0;
     // A successful run has just written new results on the panel: open windows show them.
     virtual void ResultsChanged() = 0;
     // The results are hidden (an edit of a calculation input): the windows are hidden too.
-    virtual void HideResultWindows() = 0;
+    virtual void HideViewMenuWindows() = 0;
 };
 
 } // namespace Kolvaro

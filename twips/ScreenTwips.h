@@ -1,7 +1,7 @@
 #pragma once
 // The size of the whole screen in twips, as the window system reports it.
 
-#include "ui/twips/Twips.h"
+#include "twips/Twips.h"
 
 namespace Kolvaro {
 

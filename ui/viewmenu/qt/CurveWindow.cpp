@@ -1,4 +1,4 @@
-#include "ui/results/qt/CurveWindow.h"
+#include "ui/viewmenu/qt/CurveWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,7 +11,7 @@
 
 #include "chart/qt/CurveChartFiles.h"
 #include "resources/pictures/Pictures.h"
-#include "ui/results/qt/CurveChartWidget.h"
+#include "ui/viewmenu/qt/CurveChartWidget.h"
 
 namespace Kolvaro {
 

@@ -1,4 +1,4 @@
-#include "ui/twips/qt/QtScreenTwips.h"
+#include "twips/qt/QtScreenTwips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // The load step's placement of a window, shared by the main window and the information
 // windows so that on the same screen each opens exactly over the other.
 
-#include "ui/twips/Twips.h"
+#include "twips/Twips.h"
 
 namespace Kolvaro {
 
