@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include "report/qt/LetterPage.h"
 #include "report/qt/ReportPdf.h"
@@ -39,9 +38,9 @@ PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
                              RenderSummaryPdf(queue.PageLayout, state, input, locale));
 }
 
-bool PrintSummary(QPrinter& printer, CalcState& state, const ReportInput& input,
+bool PrintSummary(QPagedPaintDevice& device, CalcState& state, const ReportInput& input,
                   const ReportLocale& locale) {
-    SummaryPainterSurface surface(printer);
+    SummaryPainterSurface surface(device);
     PrintSummaryPage(surface, surface, state, input, locale);
     return !surface.Failed();
 }

@@ -83,8 +83,7 @@ SummaryOutcome SummaryWindow::Print() {
 }
 
 SummaryOutcome SummaryWindow::SaveAsPdf() {
-    const QString path = ChooseFile(this, QStringLiteral("Save Summary as PDF"),
-                                    QStringLiteral("Kolvaro summary.pdf"), SummaryFileFilters);
+    const QString path = ChooseFile(this, SavedFile::SummaryPdf);
     if (path.isEmpty())
         return SummaryOutcome::NotDone;
     const std::string message =
