@@ -6,13 +6,13 @@
 #include "report/qt/PrintCommand.h"
 #include "report/qt/ReportPdfCommand.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
+#include "ui/fonts/qt/WindowFonts.h"
 #include "ui/form/Form1.h"
 #include "ui/information/qt/QtInformationWindows.h"
 #include "ui/qt/AtSpiPropertiesGuard.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
-#include "ui/qt/WindowFonts.h"
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
 
 int main(int argc, char* argv[]) {
