@@ -5,13 +5,14 @@
 
 #include "report/qt/PrintCommand.h"
 #include "report/qt/ReportPdfCommand.h"
+#include "ui/filedialog/qt/QtFileDialogs.h"
+#include "ui/fonts/qt/WindowFonts.h"
 #include "ui/form/Form1.h"
 #include "ui/information/qt/QtInformationWindows.h"
 #include "ui/qt/AtSpiPropertiesGuard.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
-#include "ui/qt/WindowFonts.h"
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
 
 int main(int argc, char* argv[]) {
@@ -24,11 +25,17 @@ int main(int argc, char* argv[]) {
     system.SetDialogParent(&window);
     Kolvaro::QtInformationWindows helpWindows; // the Help menu's five windows
     form.SetHelpWindows(&helpWindows.Help());
-    Kolvaro::QtViewMenuWindows resultWindows(form); // the View menu's curve and summary
+    // Every file dialog starts beside the open sample.
+    Kolvaro::QtFileDialogs dialogs([&form] { return form.SampleFilePath(); });
+    const Kolvaro::PrintDevices printDevices = Kolvaro::SystemPrintDevices(
+        [&] { return dialogs.ChooseToSave(&window, Kolvaro::SavedFile::ReportPdf); });
+    // The View menu's curve and summary.
+    Kolvaro::QtViewMenuWindows resultWindows(form, dialogs.SaveChooser(), printDevices);
     form.SetViewMenuWindows(&resultWindows.Windows());
-    form.SetPrintCommand(
-        [&] { Kolvaro::RunPrintCommand(&window, form.MakeReportInput(), form.State(), form); });
-    Kolvaro::QtSampleFiles files(&window);
+    form.SetPrintCommand([&] {
+        Kolvaro::RunPrintCommand(form.MakeReportInput(), form.State(), form, printDevices);
+    });
+    Kolvaro::QtSampleFiles files(&window, &dialogs);
     form.SetSampleFiles(&files);
     form.SetReportPdfCommand([&](const std::string& path) {
         Kolvaro::SaveReportAsPdf(QString::fromStdString(path), form.MakeReportInput(), form.State(),

@@ -1,15 +1,33 @@
 # Helpers for the project's targets. Every library names its headers from the project root
-# ("calc/CalcState.h"), so a module reaches another only through the target it links.
+# ("calc/CalcState.h") and declares them as its HEADERS file set, which the build compiles one
+# by one against the library's public links (CMAKE_VERIFY_INTERFACE_HEADER_SETS).
+# scripts/check-includes reads the link map written by kolvaro_write_link_map and fails on an
+# include of a header whose target is not linked, so a module reaches another only through
+# the target it links.
 
-# kolvaro_add_library(<target> <alias> SOURCES ... [PUBLIC ...] [PRIVATE ...])
+# kolvaro_add_library(<target> <alias> SOURCES ... [INTERNAL_HEADERS ...] [PUBLIC ...]
+#                     [PRIVATE ...])
+# The headers are the folder's *.h files. INTERNAL_HEADERS names those that only the target's
+# own files include: they may use its private links, and no other target may include them.
 function(kolvaro_add_library target alias)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;INTERNAL_HEADERS;PUBLIC;PRIVATE" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   add_library(${alias} ALIAS ${target})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY KOLVARO_ALIASES "${alias}=${target}")
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(internal)
+  foreach(header ${ARG_INTERNAL_HEADERS})
+    list(APPEND internal ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+  endforeach()
+  if(internal)
+    list(REMOVE_ITEM headers ${internal})
+    target_sources(${target} PRIVATE FILE_SET internal_headers TYPE HEADERS
+      BASE_DIRS ${PROJECT_SOURCE_DIR} FILES ${internal})
+  endif()
+  target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR}
+    FILES ${headers})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} Kolvaro::Warnings)
 endfunction()
-
 # kolvaro_add_test(<target> SOURCES ... LINKS ... [OFFSCREEN] [PRE_TEST] [LABELS ...])
 # OFFSCREEN: a widget or painter test, run on Qt's offscreen platform with the label ui.
 # PRE_TEST: list the tests when they run rather than at build time (for tests that need a
@@ -47,4 +65,78 @@ function(kolvaro_add_test target)
       "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labelScript}")
   endif()
+endfunction()
+
+# Every target defined under `directory`, its sub-folders included.
+function(kolvaro_targets_under directory out)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory ${subdirectories})
+    kolvaro_targets_under(${subdirectory} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Writes the project's link map for scripts/check-includes, one item a line:
+#   target NAME SOURCE_DIR     a target and the folder of its CMakeLists.txt
+#   source PATH / header PATH  its files (headers: its HEADERS file set)
+#   internal PATH              its internal headers
+#   link NAME                  every target it links (LINK_LIBRARIES)
+#   public NAME                what it passes on to its users (INTERFACE_LINK_LIBRARIES)
+#   alias ALIAS NAME
+function(kolvaro_write_link_map file)
+  kolvaro_targets_under(${PROJECT_SOURCE_DIR} targets)
+  set(text "")
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(sourceDir ${target} SOURCE_DIR)
+    string(APPEND text "target ${target} ${sourceDir}\n")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${target} SOURCES)
+      if(NOT sources)
+        set(sources)
+      endif()
+      foreach(source ${sources})
+        if(NOT IS_ABSOLUTE "${source}")
+          set(source "${sourceDir}/${source}")
+        endif()
+        string(APPEND text "source ${source}\n")
+      endforeach()
+      get_target_property(headers ${target} HEADER_SET)
+      if(NOT headers)
+        set(headers)
+      endif()
+      foreach(header ${headers})
+        string(APPEND text "header ${header}\n")
+      endforeach()
+      get_target_property(internal ${target} HEADER_SET_internal_headers)
+      if(NOT internal)
+        set(internal)
+      endif()
+      foreach(header ${internal})
+        string(APPEND text "internal ${header}\n")
+      endforeach()
+      get_target_property(links ${target} LINK_LIBRARIES)
+      if(NOT links)
+        set(links)
+      endif()
+      foreach(link ${links})
+        string(APPEND text "link ${link}\n")
+      endforeach()
+    endif()
+    get_target_property(publicLinks ${target} INTERFACE_LINK_LIBRARIES)
+    if(NOT publicLinks)
+      set(publicLinks)
+    endif()
+    foreach(link ${publicLinks})
+      string(APPEND text "public ${link}\n")
+    endforeach()
+  endforeach()
+  get_property(aliases GLOBAL PROPERTY KOLVARO_ALIASES)
+  foreach(alias ${aliases})
+    string(REPLACE "=" " " alias "${alias}")
+    string(APPEND text "alias ${alias}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()

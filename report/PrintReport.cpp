@@ -4,6 +4,7 @@
 #include "calc/NumberText.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPage.h"
+#include "report/SurfaceFont.h"
 
 namespace Kolvaro {
 
@@ -81,7 +82,7 @@ bool PrintReport(PrintingSurface& surface, CalcState& state, const ReportInput& 
         ShowNoMethodsError(state, window);
         return false;
     }
-    surface.SetFontName("Times New Roman");
+    surface.SetFontName(TimesNewRoman);
     surface.SetFontSize(12);
     surface.Print("", PrintEnd::NewLine);
 

@@ -4,6 +4,8 @@
 
 #include "calc/NumberText.h"
 #include "report/ReportLayout.h"
+#include "report/RightAligned.h"
+#include "report/SurfaceFont.h"
 
 namespace Kolvaro {
 
@@ -11,18 +13,10 @@ namespace {
 
 using namespace ReportLayout;
 
-const char* const TimesNewRoman = "Times New Roman";
-
 void PrintSampleLine(PrintingSurface& surface, const std::string& label, const std::string& value) {
     surface.SetCurrentX(LeftMargin);
     surface.Print(label, PrintEnd::NextZone);
     surface.Print(value, PrintEnd::NewLine);
-}
-
-void PrintRightAligned(PrintingSurface& surface, const std::string& text, double rightEdge,
-                       PrintEnd end) {
-    surface.SetCurrentX(rightEdge - surface.TextWidth(text));
-    surface.Print(text, end);
 }
 
 void PrintHeader(PrintingSurface& surface, const ReportInput& input, const ReportLocale& locale) {

@@ -5,8 +5,11 @@
 
 namespace Kolvaro {
 
+// The report's and the summary's text font.
+inline constexpr const char* TimesNewRoman = "Times New Roman";
+
 struct SurfaceFont {
-    std::string Name = "Times New Roman";
+    std::string Name = TimesNewRoman;
     double Size = 12.0; // points
     bool Bold = false;
     bool Italic = false;

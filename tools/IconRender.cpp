@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgRenderer>
 
 #include <cstdio>
+
+#include "resources/pictures/Pictures.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -20,8 +20,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: kolvaro_icon_render ICON.svg OUTPUT_FOLDER SIZE...\n");
         return 2;
     }
-    QSvgRenderer icon(args[1]);
-    if (!icon.isValid()) {
+    if (Kolvaro::IconImage(1, args[1]).isNull()) {
         std::fprintf(stderr, "kolvaro_icon_render: cannot read %s\n", qPrintable(args[1]));
         return 1;
     }
@@ -37,12 +36,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "kolvaro_icon_render: bad size %s\n", qPrintable(args[i]));
             return 2;
         }
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        icon.render(&painter, QRectF(0, 0, side, side));
-        painter.end();
+        const QImage image = Kolvaro::IconImage(side, args[1]);
         QSaveFile file(out.filePath(QStringLiteral("%1x%1.png").arg(side)));
         if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
             std::fprintf(stderr, "kolvaro_icon_render: cannot write %s\n",

@@ -2,9 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -15,6 +12,7 @@
 
 #include "report/PrintReport.h"
 #include "report/qt/CheckedWriteDevice.h"
+#include "report/qt/LetterPage.h"
 #include "report/qt/ReportPdf.h"
 
 namespace Kolvaro {
@@ -45,9 +43,8 @@ PdfOutcome WriteReportPdf(QIODevice& device, CalcState& state, const ReportInput
         ShowNoMethodsError(state, window);
         return PdfOutcome::NoMethods;
     }
-    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                             QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-    const std::optional<QByteArray> pdf = RenderReportPdf(letter, state, input, locale, window);
+    const std::optional<QByteArray> pdf =
+        RenderReportPdf(LetterPageLayout(), state, input, locale, window);
     if (!pdf)
         return Failure(cause, SystemErrorText(EIO));
     CheckedWriteDevice checked(device);

@@ -1,9 +1,5 @@
 #include "report/qt/PrintCommand.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QStandardPaths>
-
 #include "calc/ErrorBox.h"
 #include "report/PrintReport.h"
 #include "report/qt/PdfReport.h"
@@ -18,25 +14,14 @@ std::optional<PrinterQueue> DefaultPrinterQueue() {
     return FindPrinterQueue();
 }
 
-QString AskPdfFile(QWidget* parent) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Save Report as PDF"),
-                                     QDir(folder).filePath(QStringLiteral("Kolvaro report.pdf")),
-                                     QStringLiteral("PDF files (*.pdf)"));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    return path;
-}
-
-PrintOutcome SaveAsPdf(QWidget* parent, const ReportInput& input, CalcState& state,
-                       CalcWindow& window, const PrintDevices& devices, const ReportLocale& locale,
+PrintOutcome SaveAsPdf(const ReportInput& input, CalcState& state, CalcWindow& window,
+                       const PrintDevices& devices, const ReportLocale& locale,
                        const std::string& question, const std::string& title) {
     const int answer =
         window.ShowMessageBox(question, title, MessageBoxCode::YesNo | MessageBoxCode::Question);
     if (answer != MessageBoxCode::AnswerYes)
         return PrintOutcome::NotPrinted;
-    const QString path = devices.ChoosePdfFile(parent);
+    const QString path = devices.ChoosePdfFile ? devices.ChoosePdfFile() : QString();
     if (path.isEmpty())
         return PrintOutcome::NotPrinted;
     std::string cause;
@@ -48,12 +33,12 @@ PrintOutcome SaveAsPdf(QWidget* parent, const ReportInput& input, CalcState& sta
 
 } // namespace
 
-PrintDevices SystemPrintDevices() {
-    return {DefaultPrinterQueue, AskPdfFile};
+PrintDevices SystemPrintDevices(std::function<QString()> choosePdfFile) {
+    return {DefaultPrinterQueue, std::move(choosePdfFile)};
 }
 
-PrintOutcome RunPrintCommand(QWidget* parent, const ReportInput& input, CalcState& state,
-                             CalcWindow& window, const PrintDevices& devices) {
+PrintOutcome RunPrintCommand(const ReportInput& input, CalcState& state, CalcWindow& window,
+                             const PrintDevices& devices) {
     if (!AnyPrintChecked(input)) {
         ShowNoMethodsError(state, window);
         return PrintOutcome::NoMethods;
@@ -61,8 +46,7 @@ PrintOutcome RunPrintCommand(QWidget* parent, const ReportInput& input, CalcStat
     const ReportLocale locale = SystemReportLocale();
     const std::optional<PrinterQueue> printer = devices.DefaultPrinter();
     if (!printer)
-        return SaveAsPdf(parent, input, state, window, devices, locale, NoPrinterQuestion,
-                         NoPrinterTitle);
+        return SaveAsPdf(input, state, window, devices, locale, NoPrinterQuestion, NoPrinterTitle);
     const PrinterJob job =
         PrintReportOnPrinter(*printer, "Kolvaro report", state, input, locale, window);
     const std::string text = PrinterJobText(printer->Name, job);
@@ -74,7 +58,7 @@ PrintOutcome RunPrintCommand(QWidget* parent, const ReportInput& input, CalcStat
         state.MessageText = text + PrinterStoppedNote;
         return PrintOutcome::WaitingInQueue;
     }
-    return SaveAsPdf(parent, input, state, window, devices, locale, text + PrinterFailedQuestion,
+    return SaveAsPdf(input, state, window, devices, locale, text + PrinterFailedQuestion,
                      PrinterFailedTitle);
 }
 

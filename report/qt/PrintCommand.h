@@ -1,6 +1,7 @@
 #pragma once
 // File > Print: the report goes to the system's default printer without any dialog. With no
-// printer, or one that cannot be opened, the user may save the same pages as a PDF file.
+// printer, or one that cannot be opened, the user may save the same pages as a PDF file, whose
+// name the window layer's file dialog asks for.
 
 #include <QString>
 
@@ -11,8 +12,6 @@
 #include "calc/CalcWindow.h"
 #include "report/ReportInput.h"
 #include "report/qt/PrinterQueue.h"
-
-class QWidget;
 
 namespace Kolvaro {
 
@@ -26,15 +25,17 @@ inline const std::string PrinterFailedTitle = "PRINTER ERROR";
 inline const std::string PrinterStoppedNote = " It prints when the printer is started again.";
 inline const std::string PrinterStoppedTitle = "PRINTER STOPPED";
 
-// Where the command's pages can go; the system's by default, replaceable in tests.
+// Where the command's pages can go; replaceable in tests.
 struct PrintDevices {
     // The default printer, or nothing when there is none.
     std::function<std::optional<PrinterQueue>()> DefaultPrinter;
-    // The PDF file the user chose, or an empty text when the choice was cancelled.
-    std::function<QString(QWidget* parent)> ChoosePdfFile;
+    // The PDF file the user chose, or an empty text when the choice was cancelled (or there is
+    // no one to ask).
+    std::function<QString()> ChoosePdfFile;
 };
 
-PrintDevices SystemPrintDevices();
+// The system's default printer, and the PDF file from choosePdfFile.
+PrintDevices SystemPrintDevices(std::function<QString()> choosePdfFile);
 
 enum class PrintOutcome { NoMethods, Printed, WaitingInQueue, SavedAsPdf, NotPrinted, PdfFailed };
 
@@ -43,8 +44,7 @@ enum class PrintOutcome { NoMethods, Printed, WaitingInQueue, SavedAsPdf, NotPri
 // job. A stopped printer keeps the job and the user is told so; a printer that does not take
 // the job is named with the print service's reason, and the user may save a PDF instead.
 // Messages go through window; state.MessageText holds the last one shown.
-PrintOutcome RunPrintCommand(QWidget* parent, const ReportInput& input, CalcState& state,
-                             CalcWindow& window,
-                             const PrintDevices& devices = SystemPrintDevices());
+PrintOutcome RunPrintCommand(const ReportInput& input, CalcState& state, CalcWindow& window,
+                             const PrintDevices& devices);
 
 } // namespace Kolvaro

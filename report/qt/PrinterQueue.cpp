@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "report/qt/LetterPage.h"
+
 namespace Kolvaro {
 
 namespace {
@@ -74,8 +76,7 @@ QPageLayout DefaultPageLayout(cups_dest_t* dest, cups_dinfo_t* info) {
     cups_size_t size{};
     if (!DefaultPaper(dest, info, size) || size.width <= 0 || size.length <= 0) {
         // A printer that names no paper of its own gets the report's own paper, whole.
-        return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                           QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        return LetterPageLayout();
     }
     const QPageSize paper(QSizeF(Points(size.width), Points(size.length)), QPageSize::Point,
                           QString::fromUtf8(size.media));

@@ -12,6 +12,8 @@
 #include "chart/CurveChartBuilder.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPage.h"
+#include "report/RightAligned.h"
+#include "report/SurfaceFont.h"
 #include "report/summary/SummaryLayout.h"
 
 namespace Kolvaro {
@@ -20,15 +22,9 @@ namespace {
 
 using namespace SummaryLayout;
 
-const char* const TimesNewRoman = "Times New Roman";
-
 void PrintAt(PrintingSurface& surface, double x, const std::string& text) {
     surface.SetCurrentX(x);
     surface.Print(text, PrintEnd::StayOnLine);
-}
-
-void PrintRightAligned(PrintingSurface& surface, double rightEdge, const std::string& text) {
-    PrintAt(surface, rightEdge - surface.TextWidth(text), text);
 }
 
 void EndLine(PrintingSurface& surface) {
@@ -81,9 +77,9 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
     surface.SetCurrentY(TableTop);
     surface.SetFontBold(true);
     PrintAt(surface, MethodX, "Method");
-    PrintRightAligned(surface, KRightEdge, "K (cm/s)");
-    PrintRightAligned(surface, KDayRightEdge, "K (m/d)");
-    PrintRightAligned(surface, DeRightEdge, "de (mm)");
+    PrintRightAligned(surface, "K (cm/s)", KRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "K (m/d)", KDayRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "de (mm)", DeRightEdge, PrintEnd::StayOnLine);
     PrintAt(surface, RangeX, "Stated range");
     PrintAt(surface, VerdictX, "Verdict");
     EndLine(surface);
@@ -96,15 +92,18 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
         PrintAt(surface, MethodX, std::to_string(i) + "  " + method.Name);
         if (i == Uma && input.CompactionUma.empty()) {
-            PrintRightAligned(surface, KRightEdge, "N/A");
-            PrintRightAligned(surface, KDayRightEdge, "N/A");
+            PrintRightAligned(surface, "N/A", KRightEdge, PrintEnd::StayOnLine);
+            PrintRightAligned(surface, "N/A", KDayRightEdge, PrintEnd::StayOnLine);
         } else {
-            PrintRightAligned(surface, KRightEdge, KText(method.K, separator));
-            PrintRightAligned(surface, KDayRightEdge, KDayText(method.K, separator));
+            PrintRightAligned(surface, KText(method.K, separator), KRightEdge,
+                              PrintEnd::StayOnLine);
+            PrintRightAligned(surface, KDayText(method.K, separator), KDayRightEdge,
+                              PrintEnd::StayOnLine);
         }
         // The diameter the range was checked with: Hazen's d10 also under a compaction factor.
         const double de = i == Hazen ? state.D10 : method.De;
-        PrintRightAligned(surface, DeRightEdge, FormatDecimals(de, 4, separator));
+        PrintRightAligned(surface, FormatDecimals(de, 4, separator), DeRightEdge,
+                          PrintEnd::StayOnLine);
         PrintAt(surface, RangeX, method.Applicability);
         surface.SetFontBold(verdict.Outcome == RangeOutcome::Outside);
         PrintAt(surface, VerdictX, VerdictWord(verdict.Outcome));

@@ -2,6 +2,8 @@
 // The fixed pictures: the eleven formula sheets, the logo and the window icon.
 
 #include <QIcon>
+#include <QImage>
+#include <QString>
 
 #include <string>
 
@@ -27,5 +29,11 @@ const Picture& Image1();
 
 // The globe icon of the main window and the information windows (16 and 32 pixels).
 QIcon WindowIcon();
+
+// The icon drawn from an SVG file (by default the program's own globe) into a square of side
+// pixels on a transparent ground; a null image when the file cannot be read as SVG. The window
+// icon and the icon theme's PNG files are drawn by it.
+inline const QString GlobeIconFile = QStringLiteral(":/pictures/icon/Globe.svg");
+QImage IconImage(int side, const QString& svgFile = GlobeIconFile);
 
 } // namespace Kolvaro

@@ -17,12 +17,12 @@
 
 #include "resources/pictures/Pictures.h"
 #include "twips/qt/QtScreenTwips.h"
+#include "ui/fonts/qt/WindowFonts.h"
 #include "ui/form/Form1.h"
 #include "ui/qt/KeyPreview.h"
 #include "ui/qt/LineCanvas.h"
 #include "ui/qt/SampleFileDrop.h"
 #include "ui/qt/TablePaste.h"
-#include "ui/qt/WindowFonts.h"
 
 namespace Kolvaro {
 namespace {

@@ -1,84 +1,34 @@
 #include "ui/qt/QtSampleFiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QStandardPaths>
 
+#include "ui/filedialog/qt/QtFileDialogs.h"
 #include "wholefile/qt/WholeFile.h"
 
 namespace Kolvaro {
-namespace {
 
-const QString CsvFilter = QStringLiteral("CSV files (*.csv)");
-const QString TextFilter = QStringLiteral("Text files (*.txt)");
+namespace {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The path chosen in a save dialog, with the dialog's suffix when none was typed; empty when
-// cancelled.
-QString RunSaveDialog(QFileDialog& dialog) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
 std::string QtSampleFiles::ChooseSampleToOpen() {
-    const QString folder = LastFolder.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : LastFolder;
-    const QString path =
-        QFileDialog::getOpenFileName(DialogParent, QStringLiteral("Open Sample"), folder,
-                                     QStringLiteral("All files (*);;Sample files (*.csv *.txt)"));
-    if (!path.isEmpty())
-        LastFolder = QFileInfo(path).absolutePath();
-    return path.toStdString();
+    return Dialogs != nullptr ? Dialogs->ChooseToOpen(DialogParent) : std::string();
 }
 
 std::string QtSampleFiles::ChooseSampleToSave(const std::string& current) {
-    const QString start =
-        current.empty()
-            ? QDir(LastFolder.isEmpty()
-                       ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                       : LastFolder)
-                  .filePath(QStringLiteral("sample.csv"))
-            : FromUtf8(current);
-    QFileDialog dialog(DialogParent, QStringLiteral("Save Sample As"));
-    dialog.setNameFilters({CsvFilter, TextFilter});
-    const bool text = QFileInfo(start).suffix().compare("txt", Qt::CaseInsensitive) == 0;
-    dialog.selectNameFilter(text ? TextFilter : CsvFilter);
-    dialog.setDefaultSuffix(text ? QStringLiteral("txt") : QStringLiteral("csv"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        dialog.setDefaultSuffix(f == TextFilter ? QStringLiteral("txt") : QStringLiteral("csv"));
-    });
-    dialog.setDirectory(QFileInfo(start).absolutePath());
-    dialog.selectFile(QFileInfo(start).fileName());
-    const QString path = RunSaveDialog(dialog);
-    if (!path.isEmpty())
-        LastFolder = QFileInfo(path).absolutePath();
-    return path.toStdString();
+    return Dialogs != nullptr
+               ? Dialogs->ChooseToSave(DialogParent, SavedFile::Sample, current).toStdString()
+               : std::string();
 }
 
 std::string QtSampleFiles::ChooseReportPdf(const std::string& sampleFile) {
-    const QFileInfo sample(FromUtf8(sampleFile));
-    const QString start =
-        sampleFile.empty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QStringLiteral("Kolvaro report.pdf"))
-            : sample.dir().filePath(sample.completeBaseName() + QStringLiteral(".pdf"));
-    QFileDialog dialog(DialogParent, QStringLiteral("Save Report as PDF"));
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QFileInfo(start).absolutePath());
-    dialog.selectFile(QFileInfo(start).fileName());
-    return RunSaveDialog(dialog).toStdString();
+    return Dialogs != nullptr
+               ? Dialogs->ChooseToSave(DialogParent, SavedFile::ReportPdf, sampleFile).toStdString()
+               : std::string();
 }
 
 SampleText QtSampleFiles::ReadFile(const std::string& path) {

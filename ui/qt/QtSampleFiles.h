@@ -1,6 +1,6 @@
 #pragma once
-// The sample-file dialogs and file access of the main window, on Qt: file dialogs, the
-// sample reader, and whole-or-nothing writes through QSaveFile.
+// The sample-file dialogs and file access of the main window, on Qt: the window's file
+// dialogs, the sample reader, and whole-or-nothing writes through QSaveFile.
 
 #include <QPointer>
 #include <QWidget>
@@ -9,10 +9,14 @@
 
 namespace Kolvaro {
 
+class QtFileDialogs;
+
 class QtSampleFiles final : public SampleFiles {
 public:
-    // The window that the dialogs are modal to.
-    explicit QtSampleFiles(QWidget* dialogParent) : DialogParent(dialogParent) {}
+    // The window that the dialogs are modal to, and the dialogs (none: every choice is a
+    // cancel, for tests of the file access alone).
+    QtSampleFiles(QWidget* dialogParent, QtFileDialogs* dialogs)
+        : DialogParent(dialogParent), Dialogs(dialogs) {}
 
     std::string ChooseSampleToOpen() override;
     std::string ChooseSampleToSave(const std::string& current) override;
@@ -22,7 +26,7 @@ public:
 
 private:
     QPointer<QWidget> DialogParent;
-    QString LastFolder; // where the last dialog was left
+    QtFileDialogs* Dialogs;
 };
 
 } // namespace Kolvaro

@@ -1,11 +1,9 @@
 #include "report/summary/qt/SummaryDocument.h"
 
-#include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 
+#include "report/qt/LetterPage.h"
 #include "report/qt/ReportPdf.h"
 #include "report/summary/SummaryPage.h"
 #include "report/summary/qt/SummaryPainterSurface.h"
@@ -25,9 +23,8 @@ std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState&
 
 std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportInput& input,
                             const ReportLocale& locale) {
-    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                             QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-    const std::optional<QByteArray> pdf = RenderSummaryPdf(letter, state, input, locale);
+    const std::optional<QByteArray> pdf =
+        RenderSummaryPdf(LetterPageLayout(), state, input, locale);
     if (!pdf || !WriteWholeFile(path, *pdf).empty())
         return SummaryWriteFailedText(path);
     return {};
@@ -41,9 +38,9 @@ PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
                              RenderSummaryPdf(queue.PageLayout, state, input, locale));
 }
 
-bool PrintSummary(QPrinter& printer, CalcState& state, const ReportInput& input,
+bool PrintSummary(QPagedPaintDevice& device, CalcState& state, const ReportInput& input,
                   const ReportLocale& locale) {
-    SummaryPainterSurface surface(printer);
+    SummaryPainterSurface surface(device);
     PrintSummaryPage(surface, surface, state, input, locale);
     return !surface.Failed();
 }

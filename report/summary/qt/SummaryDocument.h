@@ -15,7 +15,7 @@
 #include "report/qt/PrinterJob.h"
 #include "report/qt/PrinterQueue.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace Kolvaro {
 
@@ -29,9 +29,9 @@ std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportI
 PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
                                  const ReportInput& input, const ReportLocale& locale);
 
-// Draws the page on a printer device, as the window's preview does; false when it could not
+// Draws the page on a paged device (the window's preview printer); false when it could not
 // begin.
-bool PrintSummary(QPrinter& printer, CalcState& state, const ReportInput& input,
+bool PrintSummary(QPagedPaintDevice& device, CalcState& state, const ReportInput& input,
                   const ReportLocale& locale);
 
 // The page as a PDF document in memory on paper of the layout's size; nothing when it could

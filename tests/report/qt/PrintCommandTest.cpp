@@ -29,7 +29,7 @@ struct NoPrinter {
                     ++PrinterLookups;
                     return std::optional<PrinterQueue>();
                 },
-                [this](QWidget*) {
+                [this] {
                     ++FileChoices;
                     return Chosen;
                 }};
@@ -47,7 +47,7 @@ TEST(PrintCommand, NoBoxTickedLooksForNoPrinter) {
     NoPrinter devices;
     RecordingWindow window;
     CalcState state = Calculated(EightRowInput());
-    EXPECT_EQ(RunPrintCommand(nullptr, FormTexts(), state, window, devices.Devices()),
+    EXPECT_EQ(RunPrintCommand(FormTexts(), state, window, devices.Devices()),
               PrintOutcome::NoMethods);
     ASSERT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(window.Messages[0].Text, "\r\n\r\nNo methods selected to print !");
@@ -62,7 +62,7 @@ TEST(PrintCommand, WithoutPrinterYesSavesTheSamePagesAsPdf) {
     RecordingWindow window;
     window.Answer = MessageBoxCode::AnswerYes;
     CalcState state = Calculated(EightRowInput());
-    EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+    EXPECT_EQ(RunPrintCommand(TwoMethods(), state, window, devices.Devices()),
               PrintOutcome::SavedAsPdf);
 
     ASSERT_EQ(window.Messages.size(), 1u);
@@ -80,7 +80,7 @@ TEST(PrintCommand, WithoutPrinterNoWritesNothing) {
     RecordingWindow window;
     window.Answer = MessageBoxCode::AnswerNo;
     CalcState state = Calculated(EightRowInput());
-    EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+    EXPECT_EQ(RunPrintCommand(TwoMethods(), state, window, devices.Devices()),
               PrintOutcome::NotPrinted);
     EXPECT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(devices.FileChoices, 0);
@@ -93,7 +93,7 @@ TEST(PrintCommand, PdfThatCannotBeWrittenIsNamedInTheError) {
     RecordingWindow window;
     window.Answer = MessageBoxCode::AnswerYes;
     CalcState state = Calculated(EightRowInput());
-    EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+    EXPECT_EQ(RunPrintCommand(TwoMethods(), state, window, devices.Devices()),
               PrintOutcome::PdfFailed);
 
     ASSERT_EQ(window.Messages.size(), 2u);
@@ -132,7 +132,7 @@ TEST(PrintCommand, PdfWriteThatFailsGetsTheErrorBoxWithTheCause) {
         std::optional<FileSizeLimit> limit;
         if (c.FileSizeLimit > 0)
             limit.emplace(c.FileSizeLimit);
-        EXPECT_EQ(RunPrintCommand(nullptr, TwoMethods(), state, window, devices.Devices()),
+        EXPECT_EQ(RunPrintCommand(TwoMethods(), state, window, devices.Devices()),
                   PrintOutcome::PdfFailed);
         limit.reset();
 

@@ -69,6 +69,11 @@ protected:
 };
 
 // Hazen, Slichter and Zunker, ticked out of order.
+// The system's print service, with a PDF choice that is always cancelled.
+PrintDevices ThePrintService() {
+    return SystemPrintDevices([] { return QString(); });
+}
+
 ReportInput ThreeMethods() {
     ReportInput input = FormTexts();
     input.PrintChk[Zunker] = true;
@@ -130,7 +135,8 @@ TEST_P(PrintOnQueue, PagesOnTheDefaultPaperFromThePrintableAreasCorner) {
 
     CalcState state = Calculated(EightRowInput());
     RecordingWindow window;
-    EXPECT_EQ(RunPrintCommand(nullptr, ThreeMethods(), state, window), PrintOutcome::Printed);
+    EXPECT_EQ(RunPrintCommand(ThreeMethods(), state, window, ThePrintService()),
+              PrintOutcome::Printed);
     EXPECT_TRUE(window.Messages.empty());
 
     const std::vector<TestJob> jobs = Server->Jobs();
@@ -249,7 +255,8 @@ TEST_F(PrintService, NoPrinterAsksForThePdf) {
     CalcState state = Calculated(EightRowInput());
     RecordingWindow window;
     window.Answer = MessageBoxCode::AnswerNo;
-    EXPECT_EQ(RunPrintCommand(nullptr, ThreeMethods(), state, window), PrintOutcome::NotPrinted);
+    EXPECT_EQ(RunPrintCommand(ThreeMethods(), state, window, ThePrintService()),
+              PrintOutcome::NotPrinted);
     ASSERT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(window.Messages[0].Text, NoPrinterQuestion);
     EXPECT_EQ(window.Messages[0].Title, "NO PRINTER");
@@ -261,7 +268,7 @@ TEST_F(PrintService, StoppedPrinterKeepsTheJobAndSaysSo) {
     ASSERT_TRUE(Server->Run({"cupsdisable", Queue}));
     CalcState state = Calculated(EightRowInput());
     RecordingWindow window;
-    EXPECT_EQ(RunPrintCommand(nullptr, ThreeMethods(), state, window),
+    EXPECT_EQ(RunPrintCommand(ThreeMethods(), state, window, ThePrintService()),
               PrintOutcome::WaitingInQueue);
     ASSERT_EQ(window.Messages.size(), 1u);
     const std::vector<TestJob> jobs = Server->Jobs();
@@ -313,12 +320,11 @@ TEST_P(PrinterRefusal, IsNamedAndThePdfOffered) {
                                    }
                                    return found;
                                },
-                               [&](QWidget*) { return pdf; }};
+                               [&] { return pdf; }};
     CalcState state = Calculated(EightRowInput());
     RecordingWindow window;
     window.Answer = MessageBoxCode::AnswerYes;
-    EXPECT_EQ(RunPrintCommand(nullptr, ThreeMethods(), state, window, devices),
-              PrintOutcome::SavedAsPdf);
+    EXPECT_EQ(RunPrintCommand(ThreeMethods(), state, window, devices), PrintOutcome::SavedAsPdf);
     ASSERT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(window.Messages[0].Text,
               std::string(refusal.Text) + " Save the report as a PDF file instead?");

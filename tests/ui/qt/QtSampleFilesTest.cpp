@@ -14,7 +14,7 @@ namespace {
 
 TEST(QtSampleFiles, WritesWholeAndReadsBack) {
     QTemporaryDir folder;
-    QtSampleFiles files(nullptr);
+    QtSampleFiles files(nullptr, nullptr);
     const std::string path = folder.filePath("Probe Ü.csv").toStdString();
     EXPECT_EQ(files.WriteFile(path, "% Finer,Grain Dia. (mm)\n0,0.1\n"), "");
     EXPECT_EQ(files.ReadFile(path).Text, "% Finer,Grain Dia. (mm)\n0,0.1\n");
@@ -26,7 +26,7 @@ TEST(QtSampleFiles, WritesWholeAndReadsBack) {
 
 TEST(QtSampleFiles, AFailedWriteLeavesTheOldFile) {
     QTemporaryDir folder;
-    QtSampleFiles files(nullptr);
+    QtSampleFiles files(nullptr, nullptr);
     const std::string missing = folder.filePath("no-folder/a.csv").toStdString();
     EXPECT_NE(files.WriteFile(missing, "0,0.1\n"), "");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
@@ -39,7 +39,7 @@ TEST(QtSampleFiles, AFailedWriteLeavesTheOldFile) {
 // with no temporary file beside it; the short last write is seen, not only the first ones.
 TEST(QtSampleFiles, AWriteCutOffPartWayLeavesTheOldFile) {
     QTemporaryDir folder;
-    QtSampleFiles files(nullptr);
+    QtSampleFiles files(nullptr, nullptr);
     const std::string path = folder.filePath("s.csv").toStdString();
     ASSERT_EQ(files.WriteFile(path, "0,0.1\n100,1\n"), "");
     std::string cause;

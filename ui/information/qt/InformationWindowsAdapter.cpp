@@ -1,10 +1,10 @@
 #include "ui/information/qt/InformationWindowsAdapter.h"
 
 #include "twips/qt/QtScreenTwips.h"
+#include "ui/fonts/qt/WindowFonts.h"
 #include "ui/information/InformationWindowData.h"
 #include "ui/information/InformationWindows.h"
 #include "ui/information/qt/InformationWindowWidget.h"
-#include "ui/qt/WindowFonts.h"
 
 #include <QPointer>
 #include <QPushButton>

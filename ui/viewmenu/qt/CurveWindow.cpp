@@ -67,8 +67,7 @@ void CurveWindow::CopyPicture() {
 }
 
 void CurveWindow::SavePictureAs() {
-    const QString path = ChooseFile(this, QStringLiteral("Save Curve As"),
-                                    QStringLiteral("Kolvaro curve.png"), CurveFileFilters);
+    const QString path = ChooseFile(this, SavedFile::Curve);
     if (path.isEmpty())
         return;
     const std::string message = Chart::SaveCurveChart(path, Chart());

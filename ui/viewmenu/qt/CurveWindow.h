@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chart/CurveChart.h"
-#include "ui/viewmenu/qt/ViewMenuFileDialogs.h"
+#include "ui/filedialog/qt/QtFileDialogs.h"
 
 class QPushButton;
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "report/qt/PrintCommand.h"
+#include "ui/filedialog/qt/QtFileDialogs.h"
 #include "ui/viewmenu/ViewMenuWindowsModel.h"
-#include "ui/viewmenu/qt/ViewMenuFileDialogs.h"
 
 class QWidget;
 
@@ -19,8 +19,9 @@ class SummaryWindow;
 
 class QtViewMenuWindows final : public ViewMenuWindowsView {
 public:
-    explicit QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile = SystemSaveFileDialog(),
-                               PrintDevices devices = SystemPrintDevices());
+    // chooseFile: the file dialog of the curve's and the summary's saves; devices: the
+    // summary's printer.
+    QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices);
     ~QtViewMenuWindows() override;
 
     ViewMenuWindowsModel& Windows() { return Model; }

@@ -2,9 +2,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -12,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "calc/ErrorBox.h"
+#include "report/qt/LetterPage.h"
 #include "report/qt/PrintCommand.h"
 #include "report/qt/PrinterJob.h"
 #include "report/qt/SystemReportLocale.h"
@@ -30,8 +28,7 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     // The page as the PDF gets it: US Letter without margins.
     PreviewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PreviewPrinter->setOutputFormat(QPrinter::PdfFormat);
-    PreviewPrinter->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                              QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
+    PreviewPrinter->setPageLayout(LetterPageLayout());
     Page = new QPrintPreviewWidget(PreviewPrinter.get(), this);
     Page->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(Page, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
@@ -86,8 +83,7 @@ SummaryOutcome SummaryWindow::Print() {
 }
 
 SummaryOutcome SummaryWindow::SaveAsPdf() {
-    const QString path = ChooseFile(this, QStringLiteral("Save Summary as PDF"),
-                                    QStringLiteral("Kolvaro summary.pdf"), SummaryFileFilters);
+    const QString path = ChooseFile(this, SavedFile::SummaryPdf);
     if (path.isEmpty())
         return SummaryOutcome::NotDone;
     const std::string message =

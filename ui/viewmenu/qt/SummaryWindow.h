@@ -9,7 +9,7 @@
 #include <string>
 
 #include "report/qt/PrintCommand.h"
-#include "ui/viewmenu/qt/ViewMenuFileDialogs.h"
+#include "ui/filedialog/qt/QtFileDialogs.h"
 
 class QPrintPreviewWidget;
 class QPrinter;

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include "tests/support/PdfPages.h"
 #include "tests/support/QtTestEnvironment.h"
 #include "tests/ui/form/Form1Fakes.h"
@@ -36,8 +38,8 @@ protected:
     ViewMenuWindowsQtTest()
         : Windows(
               Form,
-              [this](QWidget*, const QString& title, const QString& name, const QString&) {
-                  Asked.push_back(title + " " + name);
+              [this](QWidget*, SavedFile what) {
+                  Asked.push_back(what);
                   return Chosen;
               },
               PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}}) {
@@ -52,7 +54,7 @@ protected:
     QtViewMenuWindows Windows;
     QTemporaryDir Folder;
     QString Chosen; // what the file dialog answers
-    QStringList Asked;
+    std::vector<SavedFile> Asked;
 };
 
 TEST_F(ViewMenuWindowsQtTest, CurveWindowShowsTheResultsAndHidesWithThem) {
@@ -95,7 +97,7 @@ TEST_F(ViewMenuWindowsQtTest, CopyAndSaveThePicture) {
 
     Chosen = Folder.filePath("curve.svg");
     window.SaveButton()->click();
-    EXPECT_EQ(Asked, QStringList{"Save Curve As Kolvaro curve.png"});
+    EXPECT_EQ(Asked, std::vector<SavedFile>{SavedFile::Curve});
     EXPECT_TRUE(QFileInfo(Chosen).size() > 0);
 
     Chosen = Folder.filePath("missing/curve.png");
@@ -122,6 +124,7 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
 
     Chosen = Folder.filePath("summary.pdf");
     EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
+    EXPECT_EQ(Asked, std::vector<SavedFile>{SavedFile::SummaryPdf});
     const PdfPages pdf = PdfPages::Load(Chosen.toStdString());
     ASSERT_EQ(pdf.Pages.size(), 1u);
     EXPECT_NE(pdf.Find(0, "Acme"), nullptr);

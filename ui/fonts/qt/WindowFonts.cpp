@@ -1,4 +1,4 @@
-#include "ui/qt/WindowFonts.h"
+#include "ui/fonts/qt/WindowFonts.h"
 
 #include "ui/form/Form1Layout.h"
 
