@@ -31,7 +31,7 @@ constexpr std::array<std::array<double, 7>, 6> ResidualCoefficients{{
 
 // Kell (1975), t on the 1968 temperature scale (which differs from ITS-90 by under 0.03 K
 // below 100 °C, 20 ppm of density at most). Numerator a0..a5, denominator 1 + b t.
-constexpr std::array<double, 6> KellNumerator{999.83952,   16.945176,    -7.9870401e-3,
+constexpr std::array<double, 6> KellNumerator{999.83952,     16.945176,    -7.9870401e-3,
                                               -46.170461e-6, 105.56302e-9, -280.54253e-12};
 constexpr double KellDenominator = 16.879850e-3;
 
