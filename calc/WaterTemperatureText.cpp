@@ -1,4 +1,4 @@
-// Reading a water temperature text, and the message for one that is unusable.
+// Reading a water temperature text, the message for one that is unusable, and the water's line.
 
 #include "calc/WaterTemperatureText.h"
 
@@ -41,6 +41,13 @@ std::string WaterTemperatureProblem(std::string_view text) {
     if (status == TemperatureStatus::Empty)
         return problem + "an empty text";
     return problem + '"' + std::string(text) + '"';
+}
+
+std::string WaterCaption(const Water& water, char separator) {
+    if (!water.Temperature())
+        return {};
+    return "Water at " + FormatPlain(*water.Temperature(), separator) +
+           " °C, ν = " + FormatDecimals(water.Viscosity(), 4, separator) + " mm²/s";
 }
 
 } // namespace Kolvaro

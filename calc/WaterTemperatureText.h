@@ -36,4 +36,9 @@ TemperatureReading ReadWaterTemperature(std::string_view text);
 //   the water temperature must be a number above 0 and at most 100 °C, not an empty text
 std::string WaterTemperatureProblem(std::string_view text);
 
+// The line that names the water wherever K is shown: "Water at 20 °C, ν = 1.0034 mm²/s" (the
+// temperature as plain number text, ν with four decimals); empty for the fixed water, whose
+// results show no such line.
+std::string WaterCaption(const Water& water, char separator = '.');
+
 } // namespace Kolvaro

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/Water.h"
 #include "calc/WaterTemperatureText.h"
 
 namespace Kolvaro {
@@ -55,6 +56,13 @@ TEST(WaterTemperatureText, Messages) {
         SCOPED_TRACE(row.Text);
         EXPECT_EQ(WaterTemperatureProblem(row.Text), row.Message);
     }
+}
+
+TEST(WaterTemperatureText, Captions) {
+    EXPECT_EQ(WaterCaption(Water()), "") << "the fixed water adds no line";
+    EXPECT_EQ(WaterCaption(*Water::AtTemperature(20.0)), "Water at 20 °C, ν = 1.0034 mm²/s");
+    EXPECT_EQ(WaterCaption(*Water::AtTemperature(12.5), ','), "Water at 12,5 °C, ν = 1,2178 mm²/s");
+    EXPECT_EQ(WaterCaption(*Water::AtTemperature(100.0)), "Water at 100 °C, ν = 0.2938 mm²/s");
 }
 
 } // namespace
