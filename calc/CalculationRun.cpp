@@ -223,8 +223,13 @@ void ShowSuccess(CalcState& state, CalcWindow* window) {
 
 std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
                                         CalcWindow* window) {
+    return RunCalculation(state, input, Water{}, window);
+}
+
+std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
+                                        const Water& water, CalcWindow* window) {
     state.Gravity = Gravity;
-    state.Viscosity = Viscosity;
+    state.Viscosity = water.Viscosity();
     const Check failed = CheckedRun(state, input, window);
     if (failed)
         ShowFailure(state, window, *failed);

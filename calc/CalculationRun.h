@@ -6,6 +6,7 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
+#include "calc/Water.h"
 
 namespace Kolvaro {
 
@@ -15,5 +16,9 @@ namespace Kolvaro {
 // ResultsVisible = true, ApplyResultsVisibility and the ten print boxes unticked.
 std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
                                         CalcWindow* window = nullptr);
+// The same for the given water: Viscosity = water.Viscosity() instead of the fixed 1.14 mm^2/s.
+// With Water{} the run is the one above, to the last bit.
+std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
+                                        const Water& water, CalcWindow* window = nullptr);
 
 } // namespace Kolvaro

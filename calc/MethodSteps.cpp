@@ -17,6 +17,14 @@ double Cube(double x) {
 }
 } // namespace
 
+bool DependsOnViscosity(int method, const CompactionFactors& factors) {
+    if (method == Hazen)
+        return !factors.Hazen;
+    if (method == Uma)
+        return !factors.Uma;
+    return true;
+}
+
 void SetMethodNames(CalcState& state) {
     for (int i = 1; i <= MethodCount; ++i)
         state.Methods.Method(i).Name.assign(MethodData[static_cast<std::size_t>(i - 1)].Name);
@@ -62,13 +70,13 @@ void ComputeConductivities(CalcState& state, const CompactionFactors& factors) {
     for (state.LoopIndex = 1; state.LoopIndex <= MethodCount; ++state.LoopIndex) {
         MethodRecord& method = state.Methods.Method(state.LoopIndex);
         double b = 0.0;
-        if (state.LoopIndex == Hazen && factors.Hazen) {
+        if (DependsOnViscosity(state.LoopIndex, factors)) {
+            b = ((state.Gravity / state.Viscosity) * method.C) * method.Phi;
+        } else if (state.LoopIndex == Hazen) {
             b = *factors.Hazen;
             method.De = method.De / 10.0; // stays divided for the rest of the run
-        } else if (state.LoopIndex == Uma && factors.Uma) {
-            b = *factors.Uma;
         } else {
-            b = ((state.Gravity / state.Viscosity) * method.C) * method.Phi;
+            b = *factors.Uma;
         }
         method.K = b * Square(method.De);
     }

@@ -14,6 +14,12 @@ struct CompactionFactors {
     std::optional<double> Uma;
 };
 
+// Whether K of the method comes from the general formula K = (g / ν) C phi de^2 and so scales
+// with 1 / ν of the water: Slichter, Terzaghi, Beyer, Sauerbrei, Kruger, Kozeny, Zunker and
+// USBR always; Hazen and Uma unless a compaction factor replaces the formula (factor × de^2
+// holds no water property). ComputeConductivities makes its choice by this function.
+bool DependsOnViscosity(int method, const CompactionFactors& factors);
+
 void SetMethodNames(CalcState& state);
 void ComputePorosityFactors(CalcState& state);
 void SetCoefficients(CalcState& state);
