@@ -20,7 +20,7 @@ enum class Role {
     CoarseInCoarse, // sand in a gravel, gravel in a sand: "sandy GRAVEL"
     CoarseInFine,   // sand or gravel in a silt or clay: "sandy SILT"
     FineInFine,     // clay in a silt, silt in a clay: "clayey SILT"
-    VeryCoarse,     // cobbles or boulders beside a finer soil: "GRAVEL with cobbles"
+    VeryCoarse,     // cobbles or boulders beside another fraction: "GRAVEL with cobbles"
 };
 
 struct SecondaryTerm {

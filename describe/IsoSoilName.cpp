@@ -45,9 +45,6 @@ namespace {
 bool IsFine(Fraction fraction) {
     return fraction == Fraction::Clay || fraction == Fraction::Silt;
 }
-bool IsVeryCoarse(Fraction fraction) {
-    return fraction == Fraction::Cobbles || fraction == Fraction::Boulders;
-}
 
 Fraction PrincipalOf(const IsoShares& shares) {
     const double cobbles = shares.Of(Fraction::Cobbles);
@@ -107,9 +104,7 @@ std::vector<Secondary> SecondariesOf(const IsoShares& shares, Fraction principal
                          shares.Of(coarse), coarse);
     for (const Fraction veryCoarse : {Fraction::Cobbles, Fraction::Boulders})
         if (veryCoarse != principal)
-            AddSecondary(secondaries,
-                         IsVeryCoarse(principal) ? Role::CoarseInCoarse : Role::VeryCoarse,
-                         shares.Of(veryCoarse), veryCoarse);
+            AddSecondary(secondaries, Role::VeryCoarse, shares.Of(veryCoarse), veryCoarse);
     return secondaries;
 }
 
