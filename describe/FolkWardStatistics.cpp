@@ -12,6 +12,10 @@ namespace Kolvaro {
 
 namespace {
 
+// Spreads below this are rounding noise of the interpolation, not grading: d-values a few
+// units of the last place apart would give skewness and kurtosis of any size.
+constexpr double MinimumSpreadPhi = 1e-9;
+
 double Phi(const CurveReading& diameter) {
     return -std::log2(diameter.Value);
 }
@@ -30,7 +34,8 @@ std::optional<FolkWardStatistics> ComputeFolkWardStatistics(const GradationValue
     const double inner = phi84 - phi16;
     const double outer = phi95 - phi5;
     const double quartiles = phi75 - phi25;
-    if (!(inner > 0.0) || !(outer > 0.0) || !(quartiles > 0.0))
+    if (!(inner > MinimumSpreadPhi) || !(outer > MinimumSpreadPhi) ||
+        !(quartiles > MinimumSpreadPhi))
         return std::nullopt;
 
     FolkWardStatistics statistics;

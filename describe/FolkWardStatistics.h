@@ -29,7 +29,8 @@ struct FolkWardStatistics {
     bool RestsOnExtrapolation = false;
 };
 
-// Nothing when a measure would not be a finite number (d-values too close to tell apart).
+// Nothing when the d-values lie too close to tell apart (within 1e-9 phi) or a measure would
+// not be a finite number.
 std::optional<FolkWardStatistics> ComputeFolkWardStatistics(const GradationValues& values);
 
 } // namespace Kolvaro
