@@ -53,6 +53,18 @@ CurveReading CurveReader::FractionFinerThan(double diameter) const {
     return reading;
 }
 
+const char* CurveSpanKey(CurveSpan span) {
+    switch (span) {
+    case CurveSpan::BelowFirstRow:
+        return "below first row";
+    case CurveSpan::AboveLastRow:
+        return "above last row";
+    case CurveSpan::Measured:
+        break;
+    }
+    return "measured";
+}
+
 bool IsReadableCurve(const SizeCurve& curve) {
     const int count = curve.Count();
     if (count < 2 || count > MaxSieveRows)

@@ -25,6 +25,9 @@ struct CurveReading {
     bool Extrapolated() const { return Span != CurveSpan::Measured; }
 };
 
+// "measured", "below first row" or "above last row", for the outputs.
+const char* CurveSpanKey(CurveSpan span);
+
 // Reads one curve that satisfies the run's invariants (2..21 rows, fractions strictly rising
 // from exactly 0 to exactly 1, diameters strictly rising and positive).
 class CurveReader {
