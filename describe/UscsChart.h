@@ -24,14 +24,14 @@ enum class FinesBand { Below5, From5To12, Over12 }; // fines share
 struct CoarseRow {
     CoarseSoil Soil;
     FinesBand Fines;
-    bool WellGraded; // ignored for more than 12 % fines
+    bool WellGraded; // not asked for more than 12 % fines
     const char* Symbol;
     const char* Name;          // less than 15 % of the other coarse fraction
     const char* NameWithOther; // 15 % or more sand in a gravel, gravel in a sand
     bool NeedsAtterbergLimits;
 };
 
-inline constexpr std::array<CoarseRow, 12> CoarseRows{{
+inline constexpr std::array<CoarseRow, 10> CoarseRows{{
     {CoarseSoil::Gravel, FinesBand::Below5, true, "GW", "well-graded gravel",
      "well-graded gravel with sand", false},
     {CoarseSoil::Gravel, FinesBand::Below5, false, "GP", "poorly graded gravel",
@@ -44,8 +44,6 @@ inline constexpr std::array<CoarseRow, 12> CoarseRows{{
      "poorly graded gravel with silt and sand or with clay and sand", true},
     {CoarseSoil::Gravel, FinesBand::Over12, true, "GM or GC", "silty or clayey gravel",
      "silty or clayey gravel with sand", true},
-    {CoarseSoil::Gravel, FinesBand::Over12, false, "GM or GC", "silty or clayey gravel",
-     "silty or clayey gravel with sand", true},
     {CoarseSoil::Sand, FinesBand::Below5, true, "SW", "well-graded sand",
      "well-graded sand with gravel", false},
     {CoarseSoil::Sand, FinesBand::Below5, false, "SP", "poorly graded sand",
@@ -57,8 +55,6 @@ inline constexpr std::array<CoarseRow, 12> CoarseRows{{
      "poorly graded sand with silt or with clay",
      "poorly graded sand with silt and gravel or with clay and gravel", true},
     {CoarseSoil::Sand, FinesBand::Over12, true, "SM or SC", "silty or clayey sand",
-     "silty or clayey sand with gravel", true},
-    {CoarseSoil::Sand, FinesBand::Over12, false, "SM or SC", "silty or clayey sand",
      "silty or clayey sand with gravel", true},
 }};
 

@@ -109,7 +109,8 @@ UscsGroup ClassifyUscs(const UscsShares& shares) {
     const bool wellGraded = IsWellGraded(soil, shares);
     const double other = soil == CoarseSoil::Gravel ? shares.Sand : shares.Gravel;
     for (const CoarseRow& row : CoarseRows) {
-        if (row.Soil != soil || row.Fines != fines || row.WellGraded != wellGraded)
+        if (row.Soil != soil || row.Fines != fines ||
+            (fines != FinesBand::Over12 && row.WellGraded != wellGraded))
             continue;
         group.Symbol = row.Symbol;
         group.Name = other >= SecondaryFrom ? row.NameWithOther : row.Name;
