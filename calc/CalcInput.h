@@ -14,6 +14,7 @@ struct CalcInput {
     std::string Porosity;                          // empty: the porosity is estimated
     std::string CompactionHazen;                   // empty: no Hazen factor
     std::string CompactionUma;                     // empty: no Uma factor
+    friend bool operator==(const CalcInput&, const CalcInput&) = default;
 };
 
 // An input field of the entry form that can receive the focus after a failed run.

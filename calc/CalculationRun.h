@@ -6,6 +6,7 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
+#include "calc/RunOutcome.h"
 
 namespace Kolvaro {
 
@@ -15,5 +16,12 @@ namespace Kolvaro {
 // ResultsVisible = true, ApplyResultsVisibility and the ten print boxes unticked.
 std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
                                         CalcWindow* window = nullptr);
+
+// The same run on outcome.State (a record kept from run to run, as the window's is), leaving in
+// outcome its error and its findings; both are there before the window shows the results.
+void RunCalculation(RunOutcome& outcome, const CalcInput& input, CalcWindow* window);
+
+// A run where no window exists: on a fresh record that has the method names.
+RunOutcome RunCalculation(const CalcInput& input);
 
 } // namespace Kolvaro

@@ -35,18 +35,6 @@ void EndLine(PrintingSurface& surface) {
     surface.Print("", PrintEnd::NewLine);
 }
 
-const char* VerdictWord(RangeOutcome outcome) {
-    switch (outcome) {
-    case RangeOutcome::Within:
-        return "within";
-    case RangeOutcome::Outside:
-        return "outside";
-    case RangeOutcome::Descriptive:
-        break;
-    }
-    return "descriptive only";
-}
-
 std::string KText(double k, char separator) {
     return FormatScientific(k, separator);
 }
@@ -75,8 +63,8 @@ std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
 }
 
 void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
-                const ReportInput& input, const std::array<RangeVerdict, MethodCount>& verdicts,
-                char separator) {
+                const ReportInput& input, char separator) {
+    const std::array<RangeVerdict, MethodCount>& verdicts = input.Run.Verdicts;
     surface.SetFontSize(TablePoints);
     surface.SetCurrentY(TableTop);
     surface.SetFontBold(true);
@@ -95,19 +83,17 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
         const MethodRecord& method = state.Methods.Method(i);
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
         PrintAt(surface, MethodX, std::to_string(i) + "  " + method.Name);
-        if (i == Uma && input.CompactionUma.empty()) {
+        if (!input.Run.KAvailable(i)) {
             PrintRightAligned(surface, KRightEdge, "N/A");
             PrintRightAligned(surface, KDayRightEdge, "N/A");
         } else {
             PrintRightAligned(surface, KRightEdge, KText(method.K, separator));
             PrintRightAligned(surface, KDayRightEdge, KDayText(method.K, separator));
         }
-        // The diameter the range was checked with: Hazen's d10 also under a compaction factor.
-        const double de = i == Hazen ? state.D10 : method.De;
-        PrintRightAligned(surface, DeRightEdge, FormatDecimals(de, 4, separator));
+        PrintRightAligned(surface, DeRightEdge, FormatDecimals(verdict.Diameter, 4, separator));
         PrintAt(surface, RangeX, method.Applicability);
         surface.SetFontBold(verdict.Outcome == RangeOutcome::Outside);
-        PrintAt(surface, VerdictX, VerdictWord(verdict.Outcome));
+        PrintAt(surface, VerdictX, RangeOutcomeWord(verdict.Outcome));
         surface.SetFontBold(false);
         EndLine(surface);
     }
@@ -163,7 +149,7 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
 
 } // namespace
 
-void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, CalcState& state,
+void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
                       const ReportInput& input, const ReportLocale& locale) {
     surface.SetFontName(TimesNewRoman);
     surface.SetFontSize(12);
@@ -180,12 +166,11 @@ void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, CalcState
     surface.SetFontUnderline(false);
     surface.SetFontSize(12);
 
-    canvas.DrawChart(Chart::BuildCurveChart(state, !input.Porosity.empty()), ChartLeft, ChartTop,
-                     ChartWidth, ChartHeight);
+    canvas.DrawChart(Chart::BuildCurveChart(state, input.Run.PorosityMeasured()), ChartLeft,
+                     ChartTop, ChartWidth, ChartHeight);
 
-    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(state);
-    PrintTable(surface, canvas, state, input, verdicts, locale.DecimalSeparator);
-    PrintNotes(surface, state, verdicts, locale.DecimalSeparator);
+    PrintTable(surface, canvas, state, input, locale.DecimalSeparator);
+    PrintNotes(surface, state, input.Run.Verdicts, locale.DecimalSeparator);
     surface.SetFontSize(12);
 
     if (input.PrintLogo)

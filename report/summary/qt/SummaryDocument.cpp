@@ -13,7 +13,7 @@
 
 namespace Kolvaro {
 
-std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState& state,
+std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, const CalcState& state,
                                            const ReportInput& input, const ReportLocale& locale) {
     return RenderPdf(layout, QStringLiteral("Grain-size curve and conductivity summary"),
                      [&](QPdfWriter& writer) {
@@ -23,7 +23,7 @@ std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState&
                      });
 }
 
-std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportInput& input,
+std::string WriteSummaryPdf(const QString& path, const CalcState& state, const ReportInput& input,
                             const ReportLocale& locale) {
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
@@ -33,7 +33,7 @@ std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportI
     return {};
 }
 
-PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
+PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, const CalcState& state,
                                  const ReportInput& input, const ReportLocale& locale) {
     if (!queue.AcceptingJobs)
         return {PrinterJobStatus::NotAccepted, 0, {}};
@@ -41,7 +41,7 @@ PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
                              RenderSummaryPdf(queue.PageLayout, state, input, locale));
 }
 
-bool PrintSummary(QPrinter& printer, CalcState& state, const ReportInput& input,
+bool PrintSummary(QPrinter& printer, const CalcState& state, const ReportInput& input,
                   const ReportLocale& locale) {
     SummaryPainterSurface surface(printer);
     PrintSummaryPage(surface, surface, state, input, locale);
