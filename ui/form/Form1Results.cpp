@@ -54,12 +54,12 @@ void Form1::Calculate() {
 }
 
 void Form1::ShowResults() {
-    SetCaption(Control::Uniformity, FormatDecimals(LastRun.State.UniformityRatio, 3));
+    CalcState& calc = LastRun.State;
+    SetCaption(Control::Uniformity, FormatDecimals(calc.UniformityRatio, 3));
     // The panel's loops count with LoopIndex; ClearInputs, around them, with RowIndex.
-    for (LastRun.State.LoopIndex = 1; LastRun.State.LoopIndex <= MethodCount;
-         ++LastRun.State.LoopIndex) {
-        const int i = LastRun.State.LoopIndex;
-        const MethodRecord& method = LastRun.State.Methods.Method(i);
+    for (calc.LoopIndex = 1; calc.LoopIndex <= MethodCount; ++calc.LoopIndex) {
+        const int i = calc.LoopIndex;
+        const MethodRecord& method = calc.Methods.Method(i);
         SetCaption(Control::Method(i), method.Name);
         SetCaption(Control::HydConduct(i),
                    LastRun.Findings.KAvailable(i) ? FormatScientific(method.K) : "N/A");
@@ -70,23 +70,23 @@ void Form1::ShowResults() {
 }
 
 void Form1::ApplyResultsVisibility() {
+    CalcState& calc = LastRun.State;
     if (Help != nullptr)
         Help->HideInformationWindows();
-    const bool visible = LastRun.State.ResultsVisible != FlagFalse;
+    const bool visible = calc.ResultsVisible != FlagFalse;
     // From the field as it stands: typing a Uma factor enables the box while the panel is
     // hidden too.
     const bool umaAvailable = UmaAvailable(FormSample().Input);
     SetMenuPrintEnabled(visible);
-    for (LastRun.State.LoopIndex = 0; LastRun.State.LoopIndex <= 11; ++LastRun.State.LoopIndex)
-        SetVisible(Control::ResultsLabel(LastRun.State.LoopIndex), visible);
-    for (LastRun.State.LoopIndex = 0; LastRun.State.LoopIndex <= 7; ++LastRun.State.LoopIndex)
-        SetVisible(Control::ResultsLine(LastRun.State.LoopIndex), visible);
+    for (calc.LoopIndex = 0; calc.LoopIndex <= 11; ++calc.LoopIndex)
+        SetVisible(Control::ResultsLabel(calc.LoopIndex), visible);
+    for (calc.LoopIndex = 0; calc.LoopIndex <= 7; ++calc.LoopIndex)
+        SetVisible(Control::ResultsLine(calc.LoopIndex), visible);
     for (ControlId value : {Control::Uniformity, Control::ClayPercent, Control::SiltPercent,
                             Control::SandPercent, Control::GravelPercent, Control::Plus3Percent})
         SetVisible(value, visible);
-    for (LastRun.State.LoopIndex = 1; LastRun.State.LoopIndex <= MethodCount;
-         ++LastRun.State.LoopIndex) {
-        const int i = LastRun.State.LoopIndex;
+    for (calc.LoopIndex = 1; calc.LoopIndex <= MethodCount; ++calc.LoopIndex) {
+        const int i = calc.LoopIndex;
         SetEnabled(Control::PrintChk(i), i != Uma || umaAvailable);
         for (ControlId id : {Control::PrintChk(i), Control::Method(i), Control::HydConduct(i),
                              Control::EffGrainDia(i), Control::MethodApp(i)})
@@ -98,11 +98,12 @@ void Form1::ApplyResultsVisibility() {
 }
 
 void Form1::ClearInputs() {
-    LastRun.State.MessageText = ClearPrompt;
-    const int answer = ShowMessageBox(LastRun.State.MessageText, "CLEAR INPUTS?",
+    CalcState& calc = LastRun.State;
+    calc.MessageText = ClearPrompt;
+    const int answer = ShowMessageBox(calc.MessageText, "CLEAR INPUTS?",
                                       MessageBoxCode::YesNo + MessageBoxCode::Question +
                                           MessageBoxCode::DefaultButton2);
-    LastRun.State.MessageAnswer = std::to_string(answer);
+    calc.MessageAnswer = std::to_string(answer);
     // Only a Yes empties the fields: a box closed any other way keeps what was typed.
     if (answer != MessageBoxCode::AnswerYes)
         return;
@@ -110,10 +111,9 @@ void Form1::ClearInputs() {
                             Control::Porosity, Control::CompactionHazen, Control::CompactionUma})
         SetText(field, "");
     // Each emptied row runs InvalidateResults, and with it the panel's loops, in between.
-    for (LastRun.State.RowIndex = 0; LastRun.State.RowIndex < MaxSieveRows;
-         ++LastRun.State.RowIndex) {
-        SetText(Control::Percent(LastRun.State.RowIndex), "");
-        SetText(Control::Dia(LastRun.State.RowIndex), "");
+    for (calc.RowIndex = 0; calc.RowIndex < MaxSieveRows; ++calc.RowIndex) {
+        SetText(Control::Percent(calc.RowIndex), "");
+        SetText(Control::Dia(calc.RowIndex), "");
     }
     GiveFocus(Control::SampleID);
 }
