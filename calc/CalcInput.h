@@ -8,6 +8,7 @@
 
 namespace Kolvaro {
 
+// The calculation's part of a Sample (calc/Sample.h).
 struct CalcInput {
     std::array<std::string, MaxSieveRows> Percent; // "% Finer" of form rows 0..20
     std::array<std::string, MaxSieveRows> Dia;     // grain diameter (mm) of form rows 0..20

@@ -2,7 +2,6 @@
 // The sample file that the main window's form belongs to, if any: its path, the texts it
 // holds, the window title and the question before the form's changes are dropped.
 
-#include <array>
 #include <string>
 
 #include "calc/Sample.h"
