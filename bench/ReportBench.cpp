@@ -26,10 +26,7 @@ void WriteTenPagePdf(benchmark::State& benchState) {
     calcInput.CompactionUma = "600";
     CalcState state = Testing::Calculated(calcInput);
 
-    ReportInput input = Testing::FormTexts();
-    input.Porosity = calcInput.Porosity;
-    input.CompactionHazen = calcInput.CompactionHazen;
-    input.CompactionUma = calcInput.CompactionUma;
+    ReportInput input = Testing::WithCalculated(Testing::FormTexts(), calcInput, state);
     input.PrintChk.fill(true);
 
     QTemporaryDir folder;

@@ -10,7 +10,6 @@
 
 #include "calc/CalcInput.h"
 #include "calc/CalculationRun.h"
-#include "calc/MethodSteps.h"
 #include "chart/CurveChartBuilder.h"
 #include "chart/qt/CurveChartFiles.h"
 #include "report/summary/qt/SummaryDocument.h"
@@ -29,24 +28,27 @@ const Rows TwentyOneRows = {{"0", "0.001"},  {"3", "0.002"}, {"6", "0.004"}, {"9
                             {"70", "9.5"},   {"80", "19"},   {"90", "37.5"}, {"95", "75"},
                             {"100", "100"}};
 
-CalcState Calculated(const Rows& rows) {
-    CalcInput input;
+Sample SampleOf(const Rows& rows) {
+    Sample sample;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        input.Percent[i] = rows[i].first;
-        input.Dia[i] = rows[i].second;
+        sample.Input.Percent[i] = rows[i].first;
+        sample.Input.Dia[i] = rows[i].second;
     }
-    CalcState state;
-    SetMethodNames(state);
-    RunCalculation(state, input);
-    return state;
+    sample.Company = "Acme Drilling Ltd";
+    sample.Address = "12 Well Road, Springfield";
+    sample.SampleID = "BH-3 S2";
+    return sample;
+}
+
+CalcState Calculated(const Rows& rows) {
+    return RunCalculation(SampleOf(rows).Input).State;
 }
 
 void WriteSummaryPdf(benchmark::State& benchState, const Rows& rows) {
-    CalcState state = Calculated(rows);
-    ReportInput input;
-    input.Company = "Acme Drilling Ltd";
-    input.Address = "12 Well Road, Springfield";
-    input.SampleID = "BH-3 S2";
+    const Sample sample = SampleOf(rows);
+    const RunOutcome outcome = RunCalculation(sample.Input);
+    const CalcState& state = outcome.State;
+    const ReportInput input = MakeReportInput(sample, outcome, {}, true);
     QTemporaryDir folder;
     const QString path = folder.filePath("summary.pdf");
     for (auto _ : benchState) {

@@ -8,12 +8,14 @@
 
 namespace Kolvaro {
 
+// The calculation's part of a Sample (calc/Sample.h).
 struct CalcInput {
     std::array<std::string, MaxSieveRows> Percent; // "% Finer" of form rows 0..20
     std::array<std::string, MaxSieveRows> Dia;     // grain diameter (mm) of form rows 0..20
     std::string Porosity;                          // empty: the porosity is estimated
     std::string CompactionHazen;                   // empty: no Hazen factor
     std::string CompactionUma;                     // empty: no Uma factor
+    friend bool operator==(const CalcInput&, const CalcInput&) = default;
 };
 
 // An input field of the entry form that can receive the focus after a failed run.

@@ -1,6 +1,6 @@
 #pragma once
-// The fixed texts of the calculation run's error boxes. The first six are the system's own;
-// the others cover inputs that those six leave open.
+// The fixed texts of the calculation run's error boxes. The first six are the program's
+// original messages; the others cover inputs that those six leave open.
 
 #include <string>
 

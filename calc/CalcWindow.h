@@ -5,22 +5,11 @@
 #include <string>
 
 #include "calc/CalcInput.h"
+#include "calc/MessageBoxCode.h"
 
 namespace Kolvaro {
 
 enum class FractionLabel { Clay, Silt, Sand, Gravel, Plus3 }; // ClayPercent .. Plus3Percent
-
-// Message-box styles and answers, as the system's message boxes code them.
-namespace MessageBoxCode {
-inline constexpr int OkOnly = 0;
-inline constexpr int YesNo = 4;
-inline constexpr int Question = 32;
-inline constexpr int Exclamation = 48;
-inline constexpr int DefaultButton2 = 256;
-inline constexpr int AnswerOk = 1;
-inline constexpr int AnswerYes = 6;
-inline constexpr int AnswerNo = 7;
-} // namespace MessageBoxCode
 
 class CalcWindow {
 public:

@@ -12,6 +12,7 @@
 #include "calc/ErrorBox.h"
 #include "calc/MethodSteps.h"
 #include "calc/NumberText.h"
+#include "calc/RunOutcome.h"
 #include "calc/SizeCurveSteps.h"
 
 namespace Kolvaro {
@@ -98,7 +99,7 @@ void ComputeCurveValues(CalcState& state, CalcWindow* window) {
 
 // PorosityUsed: the measured porosity, 0 up to (not including) 1, or else the estimate.
 Check ReadPorosity(CalcState& state, const CalcInput& input) {
-    if (input.Porosity.empty()) {
+    if (PorositySourceOf(input) == PorositySource::Estimated) {
         state.PorosityUsed = EstimatedPorosity(state.UniformityRatio);
         return std::nullopt;
     }
@@ -116,10 +117,10 @@ Check ReadPorosity(CalcState& state, const CalcInput& input) {
     return std::nullopt;
 }
 
-// A factor is present when its text is filled; the text must then read as a number.
-Check ReadFactor(const std::string& text, std::optional<double>& factor, const char* notANumber,
-                 const char* tooLarge, Kind field) {
-    if (text.empty())
+// A given factor's text must read as a number.
+Check ReadFactor(bool given, const std::string& text, std::optional<double>& factor,
+                 const char* notANumber, const char* tooLarge, Kind field) {
+    if (!given)
         return std::nullopt;
     const DecimalReading reading = ReadWholeDecimal(text);
     if (reading.Status != DecimalStatus::Number)
@@ -130,12 +131,12 @@ Check ReadFactor(const std::string& text, std::optional<double>& factor, const c
 
 // Each factor text is read once, here; ComputeConductivities takes the numbers.
 Check ReadCompactionFactors(const CalcInput& input, CompactionFactors& factors) {
-    if (Check failed =
-            ReadFactor(input.CompactionHazen, factors.Hazen, CalcMessages::HazenNotANumber,
-                       CalcMessages::HazenTooLarge, Kind::CompactionHazen))
+    if (Check failed = ReadFactor(HazenFactorGiven(input), input.CompactionHazen, factors.Hazen,
+                                  CalcMessages::HazenNotANumber, CalcMessages::HazenTooLarge,
+                                  Kind::CompactionHazen))
         return failed;
-    return ReadFactor(input.CompactionUma, factors.Uma, CalcMessages::UmaNotANumber,
-                      CalcMessages::UmaTooLarge, Kind::CompactionUma);
+    return ReadFactor(UmaAvailable(input), input.CompactionUma, factors.Uma,
+                      CalcMessages::UmaNotANumber, CalcMessages::UmaTooLarge, Kind::CompactionUma);
 }
 
 // Phi, C, Applicability and K of every method, in that order.
@@ -219,23 +220,46 @@ void ShowSuccess(CalcState& state, CalcWindow* window) {
     }
 }
 
-} // namespace
-
-std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
-                                        CalcWindow* window) {
-    return RunCalculation(state, input, Water{}, window);
-}
-
-std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
-                                        const Water& water, CalcWindow* window) {
+// The run on the record; beforeEffects sees its result before the window shows it.
+template <class BeforeEffects>
+Check Drive(CalcState& state, const CalcInput& input, const Water& water, CalcWindow* window,
+            BeforeEffects&& beforeEffects) {
     state.Gravity = Gravity;
     state.Viscosity = water.Viscosity();
     const Check failed = CheckedRun(state, input, window);
+    beforeEffects(failed);
     if (failed)
         ShowFailure(state, window, *failed);
     else
         ShowSuccess(state, window);
     return failed;
+}
+
+} // namespace
+
+std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
+                                        CalcWindow* window) {
+    return Drive(state, input, Water{}, window, [](const Check&) {});
+}
+
+std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
+                                        const Water& water, CalcWindow* window) {
+    return Drive(state, input, water, window, [](const Check&) {});
+}
+
+void RunCalculation(RunOutcome& outcome, const CalcInput& input, CalcWindow* window,
+                    const Water& water) {
+    Drive(outcome.State, input, water, window, [&outcome, &input](const Check& failed) {
+        outcome.Error = failed;
+        outcome.Findings = FindingsOf(input, outcome.State, !failed);
+    });
+}
+
+RunOutcome RunCalculation(const CalcInput& input, const Water& water) {
+    RunOutcome outcome;
+    SetMethodNames(outcome.State);
+    RunCalculation(outcome, input, nullptr, water);
+    return outcome;
 }
 
 } // namespace Kolvaro

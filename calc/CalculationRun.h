@@ -6,6 +6,7 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
+#include "calc/RunOutcome.h"
 #include "calc/Water.h"
 
 namespace Kolvaro {
@@ -20,5 +21,13 @@ std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input
 // With Water{} the run is the one above, to the last bit.
 std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input,
                                         const Water& water, CalcWindow* window = nullptr);
+
+// The same run on outcome.State (a record kept from run to run, as the window's is), leaving in
+// outcome its error and its findings; both are there before the window shows the results.
+void RunCalculation(RunOutcome& outcome, const CalcInput& input, CalcWindow* window,
+                    const Water& water = Water{});
+
+// A run where no window exists: on a fresh record that has the method names.
+RunOutcome RunCalculation(const CalcInput& input, const Water& water = Water{});
 
 } // namespace Kolvaro

@@ -1,16 +1,21 @@
 #pragma once
-// The fixed texts of the ten methods, by method number.
+// The fixed data of the ten methods, by method number: the texts the program shows and the
+// bounds that the applicability text states.
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "calc/MethodTable.h"
+#include "calc/RangeBound.h"
 
 namespace Kolvaro {
 
 struct MethodTexts {
     std::string_view Name;
     std::string_view Applicability; // n here is the uniformity shown on the results panel
+    // The numeric clauses of Applicability, in its order; none where it names soil types only.
+    std::span<const RangeBound> Bounds;
 };
 
 extern const std::array<MethodTexts, MethodCount> MethodData;

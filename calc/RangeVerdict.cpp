@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "calc/MethodRange.h"
+#include "calc/MethodData.h"
 #include "calc/NumberText.h"
 
 namespace Kolvaro {
@@ -17,11 +17,11 @@ struct Checked {
     int Decimals; // as the results panel shows the value
 };
 
-Checked ValueOf(const CalcState& state, int method, RangeQuantity quantity) {
+Checked CheckedValue(const CalcState& state, int method, RangeQuantity quantity) {
+    const double value = RangeValue(state, method, quantity);
     if (quantity == RangeQuantity::Uniformity)
-        return {"U", state.UniformityRatio, 3};
-    const double de = method == Hazen ? state.D10 : state.Methods.Method(method).De;
-    return {"de", de, 4};
+        return {"U", value, 3};
+    return {"de", value, 4};
 }
 
 // The value as shown (in "Scientific" form when far beyond any limit), with decimals added until
@@ -48,24 +48,26 @@ void Append(std::string& list, const std::string& item, const char* separator) {
 }
 
 RangeVerdict Evaluate(const CalcState& state, int method) {
-    const std::vector<RangeBound> bounds =
-        ParseMethodRange(state.Methods.Method(method).Applicability);
     RangeVerdict verdict;
+    verdict.Diameter = RangeValue(state, method, RangeQuantity::EffectiveDiameter);
+    const auto& bounds = MethodData[static_cast<std::size_t>(method - 1)].Bounds;
     if (bounds.empty())
         return verdict;
     std::string failures;
     std::string values;
     for (const RangeBound& bound : bounds) {
-        const Checked value = ValueOf(state, method, bound.Quantity);
+        const Checked value = CheckedValue(state, method, bound.Quantity);
         const std::string prefix = std::string(value.Symbol) + " = ";
         bool holds = true;
         if (bound.Lower && !(value.Value > *bound.Lower)) {
-            Append(failures, prefix + ValueText(value, bound) + " is not above " + bound.LowerText,
+            Append(failures,
+                   prefix + ValueText(value, bound) + " is not above " + FormatPlain(*bound.Lower),
                    "; ");
             holds = false;
         }
         if (bound.Upper && !(value.Value < *bound.Upper)) {
-            Append(failures, prefix + ValueText(value, bound) + " is not below " + bound.UpperText,
+            Append(failures,
+                   prefix + ValueText(value, bound) + " is not below " + FormatPlain(*bound.Upper),
                    "; ");
             holds = false;
         }
@@ -77,30 +79,47 @@ RangeVerdict Evaluate(const CalcState& state, int method) {
     return verdict;
 }
 
+struct OutcomeWords {
+    const char* Key;
+    const char* Word;
+    const char* Lead; // before the reason in Text()
+};
+
+OutcomeWords WordsOf(RangeOutcome outcome) {
+    switch (outcome) {
+    case RangeOutcome::Within:
+        return {"within", "within", "Within range: "};
+    case RangeOutcome::Outside:
+        return {"outside", "outside", "Outside range: "};
+    case RangeOutcome::Descriptive:
+        break;
+    }
+    return {"descriptive", "descriptive only",
+            "Descriptive only: the range names soil types, not numbers"};
+}
+
 } // namespace
 
 std::string RangeVerdict::Text() const {
-    switch (Outcome) {
-    case RangeOutcome::Within:
-        return "Within range: " + Reason;
-    case RangeOutcome::Outside:
-        return "Outside range: " + Reason;
-    case RangeOutcome::Descriptive:
-        break;
-    }
-    return "Descriptive only: the range names soil types, not numbers";
+    return WordsOf(Outcome).Lead + Reason;
 }
 
 const char* RangeOutcomeKey(RangeOutcome outcome) {
-    switch (outcome) {
-    case RangeOutcome::Within:
-        return "within";
-    case RangeOutcome::Outside:
-        return "outside";
-    case RangeOutcome::Descriptive:
+    return WordsOf(outcome).Key;
+}
+
+const char* RangeOutcomeWord(RangeOutcome outcome) {
+    return WordsOf(outcome).Word;
+}
+
+double RangeValue(const CalcState& state, int method, RangeQuantity quantity) {
+    switch (quantity) {
+    case RangeQuantity::Uniformity:
+        return state.UniformityRatio;
+    case RangeQuantity::EffectiveDiameter:
         break;
     }
-    return "descriptive";
+    return method == Hazen ? state.D10 : state.Methods.Method(method).De;
 }
 
 std::array<RangeVerdict, MethodCount> EvaluateMethodRanges(const CalcState& state) {

@@ -1,6 +1,8 @@
 #pragma once
-// A window that takes every effect of a run and shows nothing: for running the calculation
-// or the report where no window exists (the command line, benchmarks).
+// A window that takes every effect and shows nothing: for the report where no window exists
+// (the command line, which checks its methods before, and the benchmarks), since the report's
+// PDF and printer functions take the window of their "No methods selected" box. A calculation
+// run needs none: RunCalculation(input) runs without a window on a record with the names.
 
 #include "calc/CalcWindow.h"
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "calc/MethodSteps.h"
+#include "calc/MethodData.h"
 #include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
 
@@ -28,11 +28,9 @@ std::string CsvField(const std::string& text) {
 class CsvWriter final : public OutputWriter {
 public:
     explicit CsvWriter(std::ostream& out) : Out(out) {
-        CalcState names;
-        SetMethodNames(names);
         Out << "file,d10,d60,uniformity,porosity";
-        for (int number = 1; number <= MethodCount; ++number) {
-            Out << ",K_" << names.Methods.Method(number).Name;
+        for (const MethodTexts& method : MethodData) {
+            Out << ",K_" << method.Name;
         }
         Out << ",error\n";
     }

@@ -65,9 +65,9 @@ private:
 
 // Each method's stated range checked against the sample: "rangeVerdict" is "within",
 // "outside" or "descriptive", "rangeReason" the values checked or the bounds that fail.
-void AddMethods(JsonLine& line, const CalcState& state) {
-    const MethodTable& methods = state.Methods;
-    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(state);
+void AddMethods(JsonLine& line, const RunOutcome& outcome) {
+    const MethodTable& methods = outcome.State.Methods;
+    const std::array<RangeVerdict, MethodCount>& verdicts = outcome.Findings.Verdicts;
     line.Key("methods");
     line.Text += '[';
     for (int number = 1; number <= MethodCount; ++number) {
@@ -103,8 +103,8 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     line.Add("d60", state.D60);
     line.Add("uniformity", state.UniformityRatio);
     line.Add("porosity", state.PorosityUsed);
-    line.Add("porosityEstimated", outcome.Input.Porosity.empty());
-    AddMethods(line, state);
+    line.Add("porosityEstimated", !outcome.Findings.PorosityMeasured());
+    AddMethods(line, outcome);
 }
 
 class JsonWriter final : public OutputWriter {

@@ -3,23 +3,24 @@
 #include <ostream>
 
 #include "calc/CalculationRun.h"
-#include "calc/MethodSteps.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {
+
+Sample WithOptions(Sample sample, const CliOptions& options) {
+    CalcInput& input = sample.Input;
+    input.Porosity = options.Porosity.value_or(input.Porosity);
+    input.CompactionHazen = options.HazenFactor.value_or(input.CompactionHazen);
+    input.CompactionUma = options.UmaFactor.value_or(input.CompactionUma);
+    return sample;
+}
 
 SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
                         const CliOptions& options) {
     SampleOutcome outcome;
     outcome.File = file;
-    outcome.Input = rows.Input;
-    outcome.Texts = rows.Texts;
-    outcome.Input.Porosity = options.Porosity.value_or(rows.Input.Porosity);
-    outcome.Input.CompactionHazen = options.HazenFactor.value_or(rows.Input.CompactionHazen);
-    outcome.Input.CompactionUma = options.UmaFactor.value_or(rows.Input.CompactionUma);
-    // The window fills the names when it loads; without one, do it here.
-    SetMethodNames(outcome.State);
-    outcome.Error = RunCalculation(outcome.State, outcome.Input, nullptr);
+    outcome.Sample = WithOptions(rows, options);
+    static_cast<RunOutcome&>(outcome) = RunCalculation(outcome.Sample.Input);
     return outcome;
 }
 

@@ -7,24 +7,25 @@
 #include <optional>
 #include <string>
 
-#include "calc/CalcInput.h"
-#include "calc/CalcState.h"
+#include "calc/RunOutcome.h"
+#include "calc/Sample.h"
 #include "cli/CliOptions.h"
 #include "samplefile/SampleFile.h"
 
 namespace Kolvaro {
 
-struct SampleOutcome {
+// One sample file's run: the outcome, with the file and the sample that was run.
+struct SampleOutcome : RunOutcome {
     std::string File;
-    CalcInput Input;   // the file's texts, with the options' in their place where given
-    SampleTexts Texts; // the file's report texts
-    CalcState State;   // meaningful only when Error is empty
-    std::optional<CalcError> Error;
+    Kolvaro::Sample Sample;  // the file's texts, with the options' in their place where given
     bool Unreadable = false; // the file could not be read as a sample; Error says why
 };
 
+// The sample with the options' porosity and factors in place of its own where given.
+Sample WithOptions(Sample sample, const CliOptions& options);
+
 // Runs the engine on the rows and the file's fields, the options' texts in place of the
-// file's where given, on a fresh state (no window).
+// file's where given (WithOptions).
 SampleOutcome RunSample(const std::string& file, const SampleRows& rows, const CliOptions& options);
 
 // Called after a readable sample has been run and written, with the file's index; false when

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calc/NumberText.h"
-#include "calc/UmaFactor.h"
 #include "cli/OutputWriter.h"
 
 namespace Kolvaro {
@@ -93,8 +92,8 @@ private:
         for (int number = 1; number <= MethodCount; ++number) {
             const MethodRecord& method = state.Methods.Method(number);
             // Uma's K is shown only with its compaction factor, as on the panel.
-            const bool hidden = UmaFactorMissing(number, !outcome.Input.CompactionUma.empty());
-            const std::string k = hidden ? "N/A" : FormatScientific(method.K);
+            const std::string k =
+                outcome.Findings.KAvailable(number) ? FormatScientific(method.K) : "N/A";
             Out << PadRight(std::to_string(number), 4) << PadRight(method.Name, 11)
                 << PadRight(k, 12) << PadRight(FormatDecimals(method.De, 4), 10)
                 << method.Applicability << '\n';

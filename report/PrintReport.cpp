@@ -45,20 +45,21 @@ void PrintMethodPage(PrintingSurface& surface, CalcState& state, const ReportInp
     surface.Print("", PrintEnd::NewLine);
     PrintConductivity(surface, state.Methods.Method(method).K, locale.DecimalSeparator);
 
-    const bool hazenFactor = method == Hazen && !input.CompactionHazen.empty();
+    const CalcInput& typed = input.Sample.Input;
+    const bool hazenFactor = method == Hazen && input.Run.HazenFactor;
     const int sheet = hazenFactor ? HazenWithCompactionSheet : method;
     surface.PaintPicture(PictureId::FormulaSheet(sheet), SheetOrigin.X, SheetOrigin.Y);
 
     if (hazenFactor) {
         surface.SetCurrentY(HazenFactor.Y);
         surface.SetCurrentX(HazenFactor.X);
-        surface.Print(input.CompactionHazen, PrintEnd::NewLine);
-    } else if (method == Uma && !input.CompactionUma.empty()) {
+        surface.Print(typed.CompactionHazen, PrintEnd::NewLine);
+    } else if (method == Uma && input.Run.UmaAvailable) {
         surface.SetCurrentY(UmaFactor.Y);
         surface.SetCurrentX(UmaFactor.X);
-        surface.Print(input.CompactionUma, PrintEnd::NewLine);
-    } else if (!input.Porosity.empty()) {
-        PrintPorosityNote(surface, state.SavedReportY, input.Porosity);
+        surface.Print(typed.CompactionUma, PrintEnd::NewLine);
+    } else if (input.Run.PorosityMeasured()) {
+        PrintPorosityNote(surface, state.SavedReportY, typed.Porosity);
     }
     surface.NewPage();
 }

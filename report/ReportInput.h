@@ -1,22 +1,28 @@
 #pragma once
-// What a printed report reads of the entry form, as typed when Print is chosen.
+// What a printed report or summary reads beside the record: the sample's texts as Print is
+// chosen, what the run found, the ticked methods and the logo.
 
 #include <array>
-#include <string>
+
+#include "calc/RunOutcome.h"
+#include "calc/Sample.h"
 
 namespace Kolvaro {
 
 struct ReportInput {
-    std::string Company;
-    std::string Address;
-    std::string SampleID;
-    std::string SampleInterval;
-    std::string SampleDate;
-    std::string Porosity;
-    std::string CompactionHazen;
-    std::string CompactionUma;
+    // The porosity and the factors are printed as typed; the report texts fill the sample block.
+    Kolvaro::Sample Sample;
+    // Whether the porosity was measured, the Hazen factor used and Uma's K available.
+    RunFindings Run;
     std::array<bool, 11> PrintChk{}; // index 1..10 = method number; index 0 unused
     bool PrintLogo = true;
 };
+
+// The one way a report's input is put together, for the window and kolvaro-calc alike.
+inline ReportInput MakeReportInput(const Sample& sample, const RunOutcome& outcome,
+                                   const std::array<bool, 11>& printChk, bool printLogo) {
+    return {
+        .Sample = sample, .Run = outcome.Findings, .PrintChk = printChk, .PrintLogo = printLogo};
+}
 
 } // namespace Kolvaro

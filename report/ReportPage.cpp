@@ -20,6 +20,7 @@ void PrintSampleLine(PrintingSurface& surface, const std::string& label, const s
 }
 
 void PrintHeader(PrintingSurface& surface, const ReportInput& input, const ReportLocale& locale) {
+    const Sample& sample = input.Sample;
     surface.SetCurrentY(HeaderTop);
     PrintRightAligned(surface, locale.ShortDate, DateRightEdge, PrintEnd::NewLine);
 
@@ -27,19 +28,19 @@ void PrintHeader(PrintingSurface& surface, const ReportInput& input, const Repor
     surface.SetCurrentY(HeaderTop);
     surface.SetFontBold(true);
     surface.SetFontSize(14);
-    surface.Print(input.Company, PrintEnd::NewLine);
+    surface.Print(sample.Company, PrintEnd::NewLine);
 
     surface.SetCurrentX(LeftMargin);
     surface.SetFontBold(false);
     surface.SetFontSize(12);
-    surface.Print(input.Address, PrintEnd::NewLine);
+    surface.Print(sample.Address, PrintEnd::NewLine);
     surface.Print("", PrintEnd::NewLine);
 
-    PrintSampleLine(surface, "Sample ID:  ", input.SampleID);
-    PrintSampleLine(surface, "Sample Date:", input.SampleDate);
-    PrintSampleLine(surface, "Interval:   ", input.SampleInterval);
-    if (!input.Porosity.empty())
-        PrintSampleLine(surface, "Porosity:   ", input.Porosity);
+    PrintSampleLine(surface, "Sample ID:  ", sample.SampleID);
+    PrintSampleLine(surface, "Sample Date:", sample.SampleDate);
+    PrintSampleLine(surface, "Interval:   ", sample.SampleInterval);
+    if (input.Run.PorosityMeasured())
+        PrintSampleLine(surface, "Porosity:   ", sample.Input.Porosity);
 }
 
 void PrintColumnHeads(PrintingSurface& surface, const std::string& second) {

@@ -2,18 +2,18 @@
 
 namespace Kolvaro {
 
-std::string& SampleFieldText(SampleRows& sample, std::size_t index) {
+std::string& SampleFieldText(Sample& sample, std::size_t index) {
     switch (index) {
     case 0:
-        return sample.Texts.Company;
+        return sample.Company;
     case 1:
-        return sample.Texts.Address;
+        return sample.Address;
     case 2:
-        return sample.Texts.SampleID;
+        return sample.SampleID;
     case 3:
-        return sample.Texts.SampleInterval;
+        return sample.SampleInterval;
     case 4:
-        return sample.Texts.SampleDate;
+        return sample.SampleDate;
     case 5:
         return sample.Input.Porosity;
     case 6:
@@ -23,8 +23,8 @@ std::string& SampleFieldText(SampleRows& sample, std::size_t index) {
     }
 }
 
-const std::string& SampleFieldText(const SampleRows& sample, std::size_t index) {
-    return SampleFieldText(const_cast<SampleRows&>(sample), index);
+const std::string& SampleFieldText(const Sample& sample, std::size_t index) {
+    return SampleFieldText(const_cast<Sample&>(sample), index);
 }
 
 } // namespace Kolvaro

@@ -16,7 +16,7 @@ inline constexpr std::array<const char*, 8> SampleFieldCaptions = {
     "Sample Date:", "Measured Porosity:", "Compaction (Hazen):", "Compaction (Uma):"};
 
 // The text of field index (0..7, the order of SampleFieldCaptions) of the sample.
-std::string& SampleFieldText(SampleRows& sample, std::size_t index);
-const std::string& SampleFieldText(const SampleRows& sample, std::size_t index);
+std::string& SampleFieldText(Sample& sample, std::size_t index);
+const std::string& SampleFieldText(const Sample& sample, std::size_t index);
 
 } // namespace Kolvaro

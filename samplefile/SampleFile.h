@@ -16,28 +16,17 @@
 #include <string>
 #include <string_view>
 
-#include "calc/CalcInput.h"
+#include "calc/Sample.h"
 
 namespace Kolvaro {
 
 // Bytes read from one file at most; a bigger file is refused rather than read in part.
 inline constexpr std::size_t MaxSampleFileBytes = 1024 * 1024;
 
-// The report texts of the entry form.
-struct SampleTexts {
-    std::string Company;
-    std::string Address;
-    std::string SampleID;
-    std::string SampleInterval;
-    std::string SampleDate;
-};
-
-// One sample, as texts for the entry form: row i of the file goes into Percent(i) and Dia(i);
-// a row with one field leaves Dia(i) empty. A field the file does not name is empty. The
-// engine converts and checks the texts, exactly as it does the typed form.
-struct SampleRows {
-    CalcInput Input;   // the rows, the porosity and the two compaction factors
-    SampleTexts Texts; // the report texts
+// One sample read from a text: row i of the file goes into Percent(i) and Dia(i); a row with
+// one field leaves Dia(i) empty. A field the file does not name is empty. The engine converts
+// and checks the texts, exactly as it does the typed form.
+struct SampleRows : Sample {
     int RowCount = 0;  // rows read, blank ones included
     std::string Error; // empty on success, else what makes the text unusable as a sample
 };
@@ -58,6 +47,6 @@ SampleRows ParseSampleText(std::string_view text);
 // The text that ParseSampleText reads back as exactly this sample: a field line for each
 // field that holds text, in form order, the header line, then the rows down to the last one
 // that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
-std::string FormatSampleText(const SampleRows& sample);
+std::string FormatSampleText(const Sample& sample);
 
 } // namespace Kolvaro

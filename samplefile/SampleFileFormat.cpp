@@ -28,7 +28,7 @@ std::string Cell(const std::string& text) {
 
 } // namespace
 
-std::string FormatSampleText(const SampleRows& sample) {
+std::string FormatSampleText(const Sample& sample) {
     std::string text;
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
         const std::string& value = SampleFieldText(sample, index);

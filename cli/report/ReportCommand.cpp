@@ -75,8 +75,9 @@ public:
         }
         if (report && Report.Path.empty())
             return UsageError(EmptyReportPathText);
-        const bool umaFactorPossible = !options.UmaFactor || !options.UmaFactor->empty();
-        const MethodChoice methods = ParseMethodList(Report.Methods, umaFactorPossible);
+        // Without a --uma-factor each file's own may make Uma's K available.
+        const bool umaPossible = !options.UmaFactor || UmaAvailable(WithOptions({}, options).Input);
+        const MethodChoice methods = ParseMethodList(Report.Methods, umaPossible);
         if (!methods.Error.empty())
             return UsageError(methods.Error);
         ReportPaths paths;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <set>
 
-#include "calc/UmaFactor.h"
 #include "cli/report/SampleOverwrite.h"
 #include "report/PrintReport.h"
 
@@ -32,7 +31,7 @@ std::optional<int> ReadMethodNumber(const std::string& token) {
 
 } // namespace
 
-MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven) {
+MethodChoice ParseMethodList(const std::string& list, bool umaAvailable) {
     MethodChoice choice;
     std::size_t start = 0;
     while (start <= list.size()) {
@@ -43,7 +42,7 @@ MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven) {
             continue;
         if (token == "all") {
             for (int i = 1; i <= MethodCount; ++i)
-                choice.PrintChk[static_cast<std::size_t>(i)] = !UmaFactorMissing(i, umaFactorGiven);
+                choice.PrintChk[static_cast<std::size_t>(i)] = i != Uma || umaAvailable;
             continue;
         }
         const std::optional<int> number = ReadMethodNumber(token);
@@ -51,7 +50,7 @@ MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven) {
             choice.Error = "--methods: \"" + token + "\" is not a method number 1..10 or all";
             return choice;
         }
-        if (UmaFactorMissing(*number, umaFactorGiven)) {
+        if (*number == Uma && !umaAvailable) {
             choice.Error = "--methods: Uma (9) can be printed only with --uma-factor";
             return choice;
         }
@@ -94,29 +93,26 @@ ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::stri
     return plan;
 }
 
-ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& methods,
-                            const CalcInput& calculated, const SampleTexts& fileTexts) {
-    ReportInput input;
-    input.Company = options.Company.value_or(fileTexts.Company);
-    input.Address = options.Address.value_or(fileTexts.Address);
-    input.SampleID = options.SampleID.value_or(fileTexts.SampleID);
-    input.SampleInterval = options.SampleInterval.value_or(fileTexts.SampleInterval);
-    input.SampleDate = options.SampleDate.value_or(fileTexts.SampleDate);
-    input.Porosity = calculated.Porosity;
-    input.CompactionHazen = calculated.CompactionHazen;
-    input.CompactionUma = calculated.CompactionUma;
-    input.PrintChk = methods.PrintChk;
-    input.PrintLogo = !options.NoLogo;
-    return input;
+Sample WithReportTexts(Sample sample, const ReportOptions& options) {
+    sample.Company = options.Company.value_or(sample.Company);
+    sample.Address = options.Address.value_or(sample.Address);
+    sample.SampleID = options.SampleID.value_or(sample.SampleID);
+    sample.SampleInterval = options.SampleInterval.value_or(sample.SampleInterval);
+    sample.SampleDate = options.SampleDate.value_or(sample.SampleDate);
+    return sample;
 }
 
-SampleReport MakeSampleReport(const ReportOptions& options, const CalcInput& calculated,
-                              const SampleTexts& fileTexts) {
-    const MethodChoice methods =
-        ParseMethodList(options.Methods, !calculated.CompactionUma.empty());
+SampleReport MakeSampleReport(const ReportOptions& options, const SampleOutcome& sample) {
+    const MethodChoice methods = ParseMethodList(options.Methods, sample.Findings.UmaAvailable);
     if (!methods.Error.empty())
         return {.Input = {}, .Error = methods.Error};
-    return {.Input = MakeReportInput(options, methods, calculated, fileTexts), .Error = {}};
+    return {.Input = MakeReportInput(WithReportTexts(sample.Sample, options), sample,
+                                     methods.PrintChk, !options.NoLogo),
+            .Error = {}};
+}
+
+ReportInput MakeSummaryInput(const ReportOptions& options, const SampleOutcome& sample) {
+    return MakeReportInput(WithReportTexts(sample.Sample, options), sample, {}, !options.NoLogo);
 }
 
 } // namespace Kolvaro

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/CalcInput.h"
+#include "calc/Sample.h"
+#include "cli/SampleRun.h"
 #include "cli/report/ReportOptions.h"
 #include "report/ReportInput.h"
 #include "samplefile/SampleFile.h"
@@ -20,9 +21,9 @@ struct MethodChoice {
 };
 
 // Reads a --methods list: method numbers 1..10 separated by commas, or "all". As in the
-// window, Uma (9) can be ticked only with a Uma compaction factor: "all" leaves it out without
-// one, a 9 in the list is an error. An empty choice is "No methods selected to print !".
-MethodChoice ParseMethodList(const std::string& list, bool umaFactorGiven);
+// window, Uma (9) can be ticked only while its K is available: "all" leaves it out otherwise,
+// a 9 in the list is an error. An empty choice is "No methods selected to print !".
+MethodChoice ParseMethodList(const std::string& list, bool umaAvailable);
 
 // The usage error of a --report given with an empty name.
 inline const std::string EmptyReportPathText = "--report needs a file or folder name";
@@ -38,19 +39,19 @@ struct ReportPaths {
 };
 ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files);
 
-// The form texts of a sample's report: the options' report texts where given, else the
-// file's, with the texts the calculation read.
-ReportInput MakeReportInput(const ReportOptions& options, const MethodChoice& methods,
-                            const CalcInput& calculated, const SampleTexts& fileTexts);
+// The sample with the options' report texts in place of its own where given.
+Sample WithReportTexts(Sample sample, const ReportOptions& options);
 
-// The report of one calculated sample, for a PDF or a print job alike: the methods of the
-// options (Uma only when the sample has a Uma factor) and its form texts. Error names why the
-// sample cannot print them; Input is then left empty.
+// The report of one calculated sample, for a PDF, a print job or the summary alike: its
+// sample with the options' report texts (WithReportTexts), what its run found, the methods of
+// the options (Uma only when its K is available) and the logo unless --no-logo. Error names
+// why the sample cannot print those methods; Input is then left empty.
 struct SampleReport {
     ReportInput Input;
     std::string Error;
 };
-SampleReport MakeSampleReport(const ReportOptions& options, const CalcInput& calculated,
-                              const SampleTexts& fileTexts);
+SampleReport MakeSampleReport(const ReportOptions& options, const SampleOutcome& sample);
+// The same for the summary, which prints no method pages.
+ReportInput MakeSummaryInput(const ReportOptions& options, const SampleOutcome& sample);
 
 } // namespace Kolvaro

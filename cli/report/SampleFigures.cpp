@@ -29,7 +29,7 @@ bool SampleFigures::Write(std::size_t index, const SampleOutcome& sample, std::o
     bool written = true;
     if (!PlotPaths.empty()) {
         const Chart::CurveChart chart =
-            Chart::BuildCurveChart(sample.State, !sample.Input.Porosity.empty());
+            Chart::BuildCurveChart(sample.State, sample.Findings.PorosityMeasured());
         const std::string message =
             Chart::SaveCurveChart(QString::fromStdString(PlotPaths.at(index)), chart);
         if (!message.empty()) {
@@ -38,11 +38,9 @@ bool SampleFigures::Write(std::size_t index, const SampleOutcome& sample, std::o
         }
     }
     if (!SummaryPaths.empty()) {
-        CalcState state = sample.State;
-        const ReportInput input =
-            MakeReportInput(Texts, MethodChoice{}, sample.Input, sample.Texts);
-        const std::string message = WriteSummaryPdf(QString::fromStdString(SummaryPaths.at(index)),
-                                                    state, input, SystemReportLocale());
+        const std::string message =
+            WriteSummaryPdf(QString::fromStdString(SummaryPaths.at(index)), sample.State,
+                            MakeSummaryInput(Texts, sample), SystemReportLocale());
         if (!message.empty()) {
             err << "kolvaro-calc: " << message << '\n';
             written = false;

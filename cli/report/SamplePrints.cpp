@@ -30,7 +30,7 @@ bool SamplePrints::Print(const SampleOutcome& sample, std::ostream& err,
             err << "kolvaro-calc: " << file << ": not printed, the calculation failed\n";
         return true;
     }
-    const SampleReport report = MakeSampleReport(Options, sample.Input, sample.Texts);
+    const SampleReport report = MakeSampleReport(Options, sample);
     if (!report.Error.empty()) {
         err << "kolvaro-calc: " << file << ": not printed, " << report.Error << '\n';
         return false;

@@ -21,7 +21,7 @@ bool SampleReports::Write(std::size_t index, const SampleOutcome& sample, std::o
         err << "kolvaro-calc: " << file << ": no report, the calculation failed\n";
         return true;
     }
-    const SampleReport report = MakeSampleReport(Options, sample.Input, sample.Texts);
+    const SampleReport report = MakeSampleReport(Options, sample);
     if (!report.Error.empty()) {
         err << "kolvaro-calc: " << file << ": no report, " << report.Error << '\n';
         return false;

@@ -31,18 +31,6 @@ void EndLine(PrintingSurface& surface) {
     surface.Print("", PrintEnd::NewLine);
 }
 
-const char* VerdictWord(RangeOutcome outcome) {
-    switch (outcome) {
-    case RangeOutcome::Within:
-        return "within";
-    case RangeOutcome::Outside:
-        return "outside";
-    case RangeOutcome::Descriptive:
-        break;
-    }
-    return "descriptive only";
-}
-
 std::string KText(double k, char separator) {
     return FormatScientific(k, separator);
 }
@@ -71,8 +59,8 @@ std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
 }
 
 void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
-                const ReportInput& input, const std::array<RangeVerdict, MethodCount>& verdicts,
-                char separator) {
+                const ReportInput& input, char separator) {
+    const std::array<RangeVerdict, MethodCount>& verdicts = input.Run.Verdicts;
     surface.SetFontSize(TablePoints);
     surface.SetCurrentY(TableTop);
     surface.SetFontBold(true);
@@ -91,7 +79,7 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
         const MethodRecord& method = state.Methods.Method(i);
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
         PrintAt(surface, MethodX, std::to_string(i) + "  " + method.Name);
-        if (i == Uma && input.CompactionUma.empty()) {
+        if (!input.Run.KAvailable(i)) {
             PrintRightAligned(surface, "N/A", KRightEdge, PrintEnd::StayOnLine);
             PrintRightAligned(surface, "N/A", KDayRightEdge, PrintEnd::StayOnLine);
         } else {
@@ -100,13 +88,11 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
             PrintRightAligned(surface, KDayText(method.K, separator), KDayRightEdge,
                               PrintEnd::StayOnLine);
         }
-        // The diameter the range was checked with: Hazen's d10 also under a compaction factor.
-        const double de = i == Hazen ? state.D10 : method.De;
-        PrintRightAligned(surface, FormatDecimals(de, 4, separator), DeRightEdge,
+        PrintRightAligned(surface, FormatDecimals(verdict.Diameter, 4, separator), DeRightEdge,
                           PrintEnd::StayOnLine);
         PrintAt(surface, RangeX, method.Applicability);
         surface.SetFontBold(verdict.Outcome == RangeOutcome::Outside);
-        PrintAt(surface, VerdictX, VerdictWord(verdict.Outcome));
+        PrintAt(surface, VerdictX, RangeOutcomeWord(verdict.Outcome));
         surface.SetFontBold(false);
         EndLine(surface);
     }
@@ -162,7 +148,7 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
 
 } // namespace
 
-void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, CalcState& state,
+void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
                       const ReportInput& input, const ReportLocale& locale) {
     surface.SetFontName(TimesNewRoman);
     surface.SetFontSize(12);
@@ -179,12 +165,11 @@ void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, CalcState
     surface.SetFontUnderline(false);
     surface.SetFontSize(12);
 
-    canvas.DrawChart(Chart::BuildCurveChart(state, !input.Porosity.empty()), ChartLeft, ChartTop,
-                     ChartWidth, ChartHeight);
+    canvas.DrawChart(Chart::BuildCurveChart(state, input.Run.PorosityMeasured()), ChartLeft,
+                     ChartTop, ChartWidth, ChartHeight);
 
-    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(state);
-    PrintTable(surface, canvas, state, input, verdicts, locale.DecimalSeparator);
-    PrintNotes(surface, state, verdicts, locale.DecimalSeparator);
+    PrintTable(surface, canvas, state, input, locale.DecimalSeparator);
+    PrintNotes(surface, state, input.Run.Verdicts, locale.DecimalSeparator);
     surface.SetFontSize(12);
 
     if (input.PrintLogo)

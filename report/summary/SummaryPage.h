@@ -12,11 +12,11 @@ namespace Kolvaro {
 
 inline const std::string SummaryTitle = "GRAIN-SIZE CURVE AND CONDUCTIVITY SUMMARY";
 
-// Draws the whole page and ends the document. Reads the last successful run from state; the
-// porosity counts as measured when input.Porosity is not empty, and Uma's K shows as "N/A"
-// without a Uma compaction factor, as on the results panel. The canvas must draw on the same
-// page as the surface.
-void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, CalcState& state,
+// Draws the whole page and ends the document. Reads the last successful run from state and
+// what it found from input.Run: whether the porosity was measured, the range verdicts, and
+// Uma's K, which shows as "N/A" without a Uma compaction factor, as on the results panel. The
+// canvas must draw on the same page as the surface.
+void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
                       const ReportInput& input, const ReportLocale& locale);
 
 } // namespace Kolvaro

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "calc/CalculationRun.h"
 #include "calc/MethodData.h"
-#include "calc/MethodRange.h"
 #include "calc/MethodSteps.h"
+#include "calc/NumberText.h"
 #include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
 #include "tests/calc/CalcFixtures.h"
@@ -20,51 +23,85 @@ using Testing::InputFromRows;
 constexpr auto De = RangeQuantity::EffectiveDiameter;
 constexpr auto U = RangeQuantity::Uniformity;
 
-std::string_view ApplicabilityOf(int method) {
-    return MethodData[static_cast<std::size_t>(method - 1)].Applicability;
+const MethodTexts& DataOf(int method) {
+    return MethodData[static_cast<std::size_t>(method - 1)];
 }
 
-// Each check read from the text the results panel shows beside the method.
-TEST(MethodRange, BoundsComeFromTheShownTexts) {
+// Each method's bounds as the data holds them.
+TEST(MethodRange, BoundsOfEachMethod) {
     struct Expected {
         int Method;
         std::vector<RangeBound> Bounds;
     };
     const Expected rows[] = {
-        {Hazen, {{De, 0.1, 3.0, "0.1", "3"}, {U, std::nullopt, 5.0, "", "5"}}},
-        {Slichter, {{De, 0.01, 5.0, "0.01", "5"}}},
+        {Hazen, {{De, 0.1, 3.0}, {U, std::nullopt, 5.0}}},
+        {Slichter, {{De, 0.01, 5.0}}},
         {Terzaghi, {}},
-        {Beyer, {{De, 0.06, 0.6, "0.06", "0.6"}, {U, 1.0, 20.0, "1", "20"}}},
-        {Sauerbrei, {{De, std::nullopt, 0.5, "", "0.5"}}},
-        {Kruger, {{U, 5.0, std::nullopt, "5", ""}}},
+        {Beyer, {{De, 0.06, 0.6}, {U, 1.0, 20.0}}},
+        {Sauerbrei, {{De, std::nullopt, 0.5}}},
+        {Kruger, {{U, 5.0, std::nullopt}}},
         {Kozeny, {}},
         {Zunker, {}},
         {Uma, {}},
-        {USBR, {{U, std::nullopt, 5.0, "", "5"}}},
+        {USBR, {{U, std::nullopt, 5.0}}},
     };
     for (const Expected& row : rows) {
-        SCOPED_TRACE(std::string(ApplicabilityOf(row.Method)));
-        const std::vector<RangeBound> bounds = ParseMethodRange(ApplicabilityOf(row.Method));
+        SCOPED_TRACE(std::string(DataOf(row.Method).Applicability));
+        const std::span<const RangeBound> bounds = DataOf(row.Method).Bounds;
         ASSERT_EQ(bounds.size(), row.Bounds.size());
         for (std::size_t i = 0; i < bounds.size(); ++i) {
             EXPECT_EQ(bounds[i].Quantity, row.Bounds[i].Quantity);
             EXPECT_EQ(bounds[i].Lower, row.Bounds[i].Lower);
             EXPECT_EQ(bounds[i].Upper, row.Bounds[i].Upper);
-            EXPECT_EQ(bounds[i].LowerText, row.Bounds[i].LowerText);
-            EXPECT_EQ(bounds[i].UpperText, row.Bounds[i].UpperText);
         }
     }
 }
 
-TEST(MethodRange, ClausesOfOtherShapes) {
-    EXPECT_TRUE(ParseMethodRange("").empty());
-    EXPECT_TRUE(ParseMethodRange("de << 3").empty());
-    EXPECT_TRUE(ParseMethodRange("0.1 < de > 3").empty());
-    EXPECT_TRUE(ParseMethodRange("x < 3").empty());
-    const std::vector<RangeBound> reversed = ParseMethodRange("2 < n");
-    ASSERT_EQ(reversed.size(), 1u);
-    EXPECT_EQ(reversed[0].Lower, 2.0);
-    EXPECT_FALSE(reversed[0].Upper);
+// A bound as an applicability text writes it, with the text's symbol for its quantity:
+// "0.1 < de < 3", "n < 5", "n > 5".
+std::string ClauseOf(const RangeBound& bound, const std::string& symbol) {
+    if (bound.Lower && bound.Upper)
+        return FormatPlain(*bound.Lower) + " < " + symbol + " < " + FormatPlain(*bound.Upper);
+    if (bound.Upper)
+        return symbol + " < " + FormatPlain(*bound.Upper);
+    return symbol + " > " + FormatPlain(*bound.Lower);
+}
+
+// Every clause of a text that holds a number, in order; the others name soil types.
+std::vector<std::string> NumericClauses(std::string_view text) {
+    std::vector<std::string> clauses;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(", ", start), text.size());
+        std::string clause(text.substr(start, comma - start));
+        if (clause.starts_with("and "))
+            clause.erase(0, 4);
+        if (clause.find_first_of("0123456789") != std::string::npos)
+            clauses.push_back(clause);
+        start = comma + 2;
+    }
+    return clauses;
+}
+
+// The shown text and the checked bounds say the same: each numeric clause of the text is one
+// bound, in order, with the same limits. In the texts n is the uniformity, and "de" or "dia."
+// the effective diameter.
+TEST(MethodRange, EachTextSaysWhatItsBoundsSay) {
+    for (int method = 1; method <= MethodCount; ++method) {
+        const MethodTexts& data = DataOf(method);
+        SCOPED_TRACE(std::string(data.Name) + ": " + std::string(data.Applicability));
+        const std::vector<std::string> clauses = NumericClauses(data.Applicability);
+        ASSERT_EQ(clauses.size(), data.Bounds.size());
+        for (std::size_t i = 0; i < clauses.size(); ++i) {
+            const RangeBound& bound = data.Bounds[i];
+            if (bound.Quantity == U)
+                EXPECT_EQ(clauses[i], ClauseOf(bound, "n"));
+            else
+                EXPECT_TRUE(clauses[i] == ClauseOf(bound, "de") ||
+                            clauses[i] == ClauseOf(bound, "dia."))
+                    << clauses[i] << " vs " << ClauseOf(bound, "de");
+        }
+    }
 }
 
 // A state whose de (every method) and uniformity are given; the texts are the program's.

@@ -114,7 +114,11 @@ TEST(SampleFields, SavedFormComputesAsTheWindowDoes) {
     }
     full.Input.CompactionHazen = "100";
     full.Input.CompactionUma = "600";
-    full.Texts = {"Müller, \"Bohr\" & Co", "# 3 Rue de l'Église", " B-7 ", "3-4 m", "17.5.2024"};
+    full.Company = "Müller, \"Bohr\" & Co";
+    full.Address = "# 3 Rue de l'Église";
+    full.SampleID = " B-7 ";
+    full.SampleInterval = "3-4 m";
+    full.SampleDate = "17.5.2024";
     cases.push_back({"TwentyOneRowsAndEveryField", full});
     SampleRows gaps;
     gaps.Input.Percent[1] = "0";

@@ -132,10 +132,7 @@ TEST(PrintReport, FactorOrPorosityNote) {
         calcInput.CompactionUma = c.Uma;
         calcInput.Porosity = c.Porosity;
         CalcState state = Calculated(calcInput);
-        ReportInput input = Ticked({c.Method});
-        input.CompactionHazen = c.Hazen;
-        input.CompactionUma = c.Uma;
-        input.Porosity = c.Porosity;
+        ReportInput input = WithCalculated(Ticked({c.Method}), calcInput, state);
         RecordingSurface surface;
         RecordingWindow window;
         PrintReport(surface, state, input, Locale, window);
@@ -184,8 +181,7 @@ TEST(PrintReport, StylesAreOffAgainAtTheEndOfEveryPage) {
     CalcInput calcInput = EightRowInput();
     calcInput.Porosity = "0.35";
     CalcState state = Calculated(calcInput);
-    ReportInput input = Ticked({2, 5});
-    input.Porosity = "0.35";
+    ReportInput input = WithCalculated(Ticked({2, 5}), calcInput, state);
     RecordingSurface surface;
     RecordingWindow window;
     PrintReport(surface, state, input, Locale, window);

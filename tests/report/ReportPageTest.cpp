@@ -135,10 +135,11 @@ TEST(ReportPage, HeaderContentsMoveNothingBelowTheTitle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         RecordingSurface surface;
-        CalcState state = Calculated(EightRowInput());
-        ReportInput input = FormTexts();
-        input.Porosity = c.Porosity;
-        input.Company = c.Company;
+        CalcInput calcInput = EightRowInput();
+        calcInput.Porosity = c.Porosity;
+        CalcState state = Calculated(calcInput);
+        ReportInput input = WithCalculated(FormTexts(), calcInput, state);
+        input.Sample.Company = c.Company;
         PrintSamplePage(surface, state, input, Locale());
 
         EXPECT_NEAR(state.SavedReportY, L::SieveTableTop + (state.Curve.Count() + 15) * Line12,

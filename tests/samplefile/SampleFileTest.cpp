@@ -187,11 +187,11 @@ TEST(SampleFileTest, FieldLines) {
                                               "100,6.3\n");
     EXPECT_EQ(sample.Error, "");
     EXPECT_EQ(sample.RowCount, 2);
-    EXPECT_EQ(sample.Texts.Company, "Acme Drilling, Ltd.");
-    EXPECT_EQ(sample.Texts.Address, "12 Main St");
-    EXPECT_EQ(sample.Texts.SampleID, "B-7");
-    EXPECT_EQ(sample.Texts.SampleInterval, "  3-4 m ");
-    EXPECT_EQ(sample.Texts.SampleDate, "\"unclosed");
+    EXPECT_EQ(sample.Company, "Acme Drilling, Ltd.");
+    EXPECT_EQ(sample.Address, "12 Main St");
+    EXPECT_EQ(sample.SampleID, "B-7");
+    EXPECT_EQ(sample.SampleInterval, "  3-4 m ");
+    EXPECT_EQ(sample.SampleDate, "\"unclosed");
     EXPECT_EQ(sample.Input.Porosity, ".35");
     EXPECT_EQ(sample.Input.CompactionHazen, "1.2");
     EXPECT_EQ(sample.Input.CompactionUma, "6");
@@ -256,11 +256,11 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
         s.Input.Percent[20] = "";
     });
     add("ReportTexts", [](SampleRows& s) {
-        s.Texts.Company = "Müller & Söhne, \"Bohr\" GmbH";
-        s.Texts.Address = "# 12, Rue de l'Église; Zürich";
-        s.Texts.SampleID = "  B-7 ";
-        s.Texts.SampleInterval = "\"3-4\" m";
-        s.Texts.SampleDate = "\t2024-05-17\r\nline two\x7F";
+        s.Company = "Müller & Söhne, \"Bohr\" GmbH";
+        s.Address = "# 12, Rue de l'Église; Zürich";
+        s.SampleID = "  B-7 ";
+        s.SampleInterval = "\"3-4\" m";
+        s.SampleDate = "\t2024-05-17\r\nline two\x7F";
         s.Input.Porosity = "\"";
         s.Input.CompactionHazen = "\\x41";
         s.Input.CompactionUma = "粒度 ";
@@ -285,8 +285,8 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
 
 TEST(SampleFileTest, FormatWritesPlainLinesForPlainTexts) {
     SampleRows sample;
-    sample.Texts.Company = "Acme, Inc.";
-    sample.Texts.SampleID = " B-7";
+    sample.Company = "Acme, Inc.";
+    sample.SampleID = " B-7";
     sample.Input.CompactionUma = "6";
     sample.Input.Percent[0] = "0";
     sample.Input.Dia[0] = "0.04";

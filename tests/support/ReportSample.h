@@ -5,6 +5,7 @@
 #include "calc/CalcState.h"
 #include "calc/CalculationRun.h"
 #include "calc/MethodSteps.h"
+#include "calc/RunOutcome.h"
 #include "report/ReportInput.h"
 #include "tests/support/EightRowSample.h"
 
@@ -20,11 +21,19 @@ inline CalcState Calculated(const CalcInput& input) {
 
 inline ReportInput FormTexts() {
     ReportInput input;
-    input.Company = "Acme Drilling Ltd";
-    input.Address = "12 Well Road, Springfield";
-    input.SampleID = "BH-3 S2";
-    input.SampleInterval = "4.5 - 5.0 m";
-    input.SampleDate = "2024-05-17";
+    input.Sample.Company = "Acme Drilling Ltd";
+    input.Sample.Address = "12 Well Road, Springfield";
+    input.Sample.SampleID = "BH-3 S2";
+    input.Sample.SampleInterval = "4.5 - 5.0 m";
+    input.Sample.SampleDate = "2024-05-17";
+    return input;
+}
+
+// The input with these calculation texts, and what a successful run of them found on state.
+inline ReportInput WithCalculated(ReportInput input, const CalcInput& calculated,
+                                  const CalcState& state) {
+    input.Sample.Input = calculated;
+    input.Run = FindingsOf(calculated, state, true);
     return input;
 }
 

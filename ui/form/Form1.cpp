@@ -37,8 +37,8 @@ void Form1::Load() {
     if (View != nullptr)
         View->WindowGeometryChanged();
 
-    Calc.ResultsVisible = FlagFalse;
-    SetMethodNames(Calc);
+    LastRun.State.ResultsVisible = FlagFalse;
+    SetMethodNames(LastRun.State);
     ApplyResultsVisibility();
     GiveFocus(Control::Company); // the lowest TabIndex
 }
@@ -84,7 +84,7 @@ void Form1::SetText(ControlId field, const std::string& text) {
 }
 
 void Form1::InvalidateResults() {
-    Calc.ResultsVisible = FlagFalse;
+    LastRun.State.ResultsVisible = FlagFalse;
     ApplyResultsVisibility();
 }
 
@@ -182,32 +182,11 @@ const ControlState& Form1::StateOf(ControlId id) const {
     return Controls[static_cast<std::size_t>(id)];
 }
 
-CalcInput Form1::MakeCalcInput() const {
-    CalcInput input;
-    for (int row = 0; row < MaxSieveRows; ++row) {
-        input.Percent[static_cast<std::size_t>(row)] = Text(Control::Percent(row));
-        input.Dia[static_cast<std::size_t>(row)] = Text(Control::Dia(row));
-    }
-    input.Porosity = Text(Control::Porosity);
-    input.CompactionHazen = Text(Control::CompactionHazen);
-    input.CompactionUma = Text(Control::CompactionUma);
-    return input;
-}
-
 ReportInput Form1::MakeReportInput() const {
-    ReportInput input;
-    input.Company = Text(Control::Company);
-    input.Address = Text(Control::Address);
-    input.SampleID = Text(Control::SampleID);
-    input.SampleInterval = Text(Control::SampleInterval);
-    input.SampleDate = Text(Control::SampleDate);
-    input.Porosity = Text(Control::Porosity);
-    input.CompactionHazen = Text(Control::CompactionHazen);
-    input.CompactionUma = Text(Control::CompactionUma);
+    std::array<bool, 11> printChk{};
     for (int method = 1; method <= MethodCount; ++method)
-        input.PrintChk[static_cast<std::size_t>(method)] = Checked(Control::PrintChk(method));
-    input.PrintLogo = Checked(Control::PrintLogo);
-    return input;
+        printChk[static_cast<std::size_t>(method)] = Checked(Control::PrintChk(method));
+    return Kolvaro::MakeReportInput(FormSample(), LastRun, printChk, Checked(Control::PrintLogo));
 }
 
 void Form1::StoreText(ControlId field, const std::string& text) {

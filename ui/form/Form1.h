@@ -9,6 +9,8 @@
 
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
+#include "calc/RunOutcome.h"
+#include "calc/Sample.h"
 #include "report/ReportInput.h"
 #include "samplefile/SampleFile.h"
 #include "ui/form/Form1Controls.h"
@@ -89,7 +91,7 @@ public:
     // The file's name before the window caption once a sample file is opened or saved, with
     // a "*" while the form differs from the file.
     std::string WindowTitle() const { return Document.WindowTitle(Modified()); }
-    bool Modified() const { return Document.Modified(Texts()); }
+    bool Modified() const { return Document.Modified(FormSample()); }
     const std::string& SampleFilePath() const { return Document.FilePath(); }
     // View > Grain-Size Curve and View > Summary: enabled exactly while the results are shown.
     bool MenuViewEnabled() const { return ViewEnabled; }
@@ -99,9 +101,14 @@ public:
     int Width() const { return WindowWidth; }
     int Height() const { return WindowHeight; }
 
-    CalcState& State() { return Calc; }
-    const CalcState& State() const { return Calc; }
-    CalcInput MakeCalcInput() const;
+    // The one record, and the outcome of the last Calculate around it.
+    CalcState& State() { return LastRun.State; }
+    const CalcState& State() const { return LastRun.State; }
+    const RunOutcome& Outcome() const { return LastRun; }
+    // Every field's text as it stands.
+    Sample FormSample() const;
+    // The sample, the last run's findings, the ticked boxes and the logo box, for a report or
+    // the summary.
     ReportInput MakeReportInput() const;
 
     // The rules.
@@ -142,8 +149,6 @@ private:
     // True when the form's changes may be dropped: no file, no changes, or the answer No, or
     // Yes and a successful save.
     bool AskToSaveChanges();
-    FormTexts Texts() const;
-    SampleRows FormSample() const;
     void DocumentChanged();
 
     WindowSystem& System;
@@ -158,7 +163,7 @@ private:
     bool Filling = false; // an opened file is being put into the fields
     bool Ending = false;  // the program is ending; nothing more is asked
 
-    CalcState Calc;
+    RunOutcome LastRun;
     std::array<ControlState, Control::Count> Controls;
     ControlId FocusControl = Control::None;
     bool PrintEnabled = true;

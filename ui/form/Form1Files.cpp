@@ -4,11 +4,11 @@
 #include "ui/form/Form1.h"
 
 #include "calc/ErrorBox.h"
+#include "calc/MessageBoxCode.h"
 #include "report/PrintReport.h"
 #include "samplefile/SampleFields.h"
 #include "ui/form/Form1View.h"
 #include "ui/form/LabTable.h"
-#include "ui/form/MessageBoxCodes.h"
 #include "ui/form/SampleFiles.h"
 
 namespace Kolvaro {
@@ -23,16 +23,12 @@ constexpr ControlId FieldControl(std::size_t index) {
 
 } // namespace
 
-FormTexts Form1::Texts() const {
-    FormTexts texts;
-    for (ControlId id = Control::Company; id <= Control::LastField; ++id)
-        texts[static_cast<std::size_t>(id)] = Text(id);
-    return texts;
-}
-
-SampleRows Form1::FormSample() const {
-    SampleRows sample;
-    sample.Input = MakeCalcInput();
+Sample Form1::FormSample() const {
+    Sample sample;
+    for (int row = 0; row < MaxSieveRows; ++row) {
+        sample.Input.Percent[static_cast<std::size_t>(row)] = Text(Control::Percent(row));
+        sample.Input.Dia[static_cast<std::size_t>(row)] = Text(Control::Dia(row));
+    }
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
         SampleFieldText(sample, index) = Text(FieldControl(index));
     return sample;
@@ -76,7 +72,7 @@ bool Form1::OpenPath(const std::string& path) {
     const SampleRows sample = text.Error.empty() ? ParseSampleText(text.Text) : SampleRows{};
     const std::string& problem = text.Error.empty() ? sample.Error : text.Error;
     if (!problem.empty()) {
-        ShowErrorBox(Calc, *this,
+        ShowErrorBox(LastRun.State, *this,
                      "The file " + path + " cannot be read as a sample:\r\n" + problem);
         return false;
     }
@@ -89,7 +85,7 @@ bool Form1::OpenPath(const std::string& path) {
     }
     Filling = false;
     InvalidateResults(); // also when the file held what the form did
-    Document.Attach(path, Texts());
+    Document.Attach(path, FormSample());
     ShownModified = false;
     if (View != nullptr)
         View->TitleChanged();
@@ -120,11 +116,11 @@ bool Form1::SaveTo(const std::string& path) {
     else
         problem = Files->WriteFile(path, text);
     if (!problem.empty()) {
-        ShowErrorBox(Calc, *this,
+        ShowErrorBox(LastRun.State, *this,
                      "The sample could not be written to the file " + path + ": " + problem + ".");
         return false;
     }
-    Document.Attach(path, Texts());
+    Document.Attach(path, FormSample());
     ShownModified = false;
     if (View != nullptr)
         View->TitleChanged();
@@ -135,7 +131,7 @@ void Form1::SaveReportPdf() {
     if (!PrintEnabled || Files == nullptr)
         return;
     if (!AnyPrintChecked(MakeReportInput())) {
-        ShowNoMethodsError(Calc, *this);
+        ShowNoMethodsError(LastRun.State, *this);
         return;
     }
     const std::string path = Files->ChooseReportPdf(Document.FilePath());
@@ -161,7 +157,7 @@ bool Form1::PasteTable(ControlId field, const std::string& text) {
                   " would go past row 21, the last row.";
     }
     if (!problem.empty()) {
-        ShowErrorBox(Calc, *this, problem);
+        ShowErrorBox(LastRun.State, *this, problem);
         return true;
     }
     for (std::size_t i = 0; i < table->Rows.size(); ++i) {

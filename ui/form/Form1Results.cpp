@@ -4,7 +4,6 @@
 
 #include "calc/CalculationRun.h"
 #include "calc/NumberText.h"
-#include "calc/UmaFactor.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"
 
@@ -51,18 +50,19 @@ constexpr const char* ClearPrompt = "\r\n\r\nAre you sure you want\r\nto clear a
 } // namespace
 
 void Form1::Calculate() {
-    RunCalculation(Calc, MakeCalcInput(), this);
+    RunCalculation(LastRun, FormSample().Input, this);
 }
 
 void Form1::ShowResults() {
-    SetCaption(Control::Uniformity, FormatDecimals(Calc.UniformityRatio, 3));
+    CalcState& calc = LastRun.State;
+    SetCaption(Control::Uniformity, FormatDecimals(calc.UniformityRatio, 3));
     // The panel's loops count with LoopIndex; ClearInputs, around them, with RowIndex.
-    for (Calc.LoopIndex = 1; Calc.LoopIndex <= MethodCount; ++Calc.LoopIndex) {
-        const int i = Calc.LoopIndex;
-        const MethodRecord& method = Calc.Methods.Method(i);
+    for (calc.LoopIndex = 1; calc.LoopIndex <= MethodCount; ++calc.LoopIndex) {
+        const int i = calc.LoopIndex;
+        const MethodRecord& method = calc.Methods.Method(i);
         SetCaption(Control::Method(i), method.Name);
-        const bool noUmaFactor = UmaFactorMissing(i, !Text(Control::CompactionUma).empty());
-        SetCaption(Control::HydConduct(i), noUmaFactor ? "N/A" : FormatScientific(method.K));
+        SetCaption(Control::HydConduct(i),
+                   LastRun.Findings.KAvailable(i) ? FormatScientific(method.K) : "N/A");
         SetCaption(Control::EffGrainDia(i), FormatDecimals(method.De, 4));
         SetCaption(Control::MethodApp(i), method.Applicability);
     }
@@ -70,21 +70,24 @@ void Form1::ShowResults() {
 }
 
 void Form1::ApplyResultsVisibility() {
+    CalcState& calc = LastRun.State;
     if (Help != nullptr)
         Help->HideInformationWindows();
-    const bool visible = Calc.ResultsVisible != FlagFalse;
+    const bool visible = calc.ResultsVisible != FlagFalse;
+    // From the field as it stands: typing a Uma factor enables the box while the panel is
+    // hidden too.
+    const bool umaAvailable = UmaAvailable(FormSample().Input);
     SetMenuPrintEnabled(visible);
-    for (Calc.LoopIndex = 0; Calc.LoopIndex <= 11; ++Calc.LoopIndex)
-        SetVisible(Control::ResultsLabel(Calc.LoopIndex), visible);
-    for (Calc.LoopIndex = 0; Calc.LoopIndex <= 7; ++Calc.LoopIndex)
-        SetVisible(Control::ResultsLine(Calc.LoopIndex), visible);
+    for (calc.LoopIndex = 0; calc.LoopIndex <= 11; ++calc.LoopIndex)
+        SetVisible(Control::ResultsLabel(calc.LoopIndex), visible);
+    for (calc.LoopIndex = 0; calc.LoopIndex <= 7; ++calc.LoopIndex)
+        SetVisible(Control::ResultsLine(calc.LoopIndex), visible);
     for (ControlId value : {Control::Uniformity, Control::ClayPercent, Control::SiltPercent,
                             Control::SandPercent, Control::GravelPercent, Control::Plus3Percent})
         SetVisible(value, visible);
-    for (Calc.LoopIndex = 1; Calc.LoopIndex <= MethodCount; ++Calc.LoopIndex) {
-        const int i = Calc.LoopIndex;
-        SetEnabled(Control::PrintChk(i),
-                   !UmaFactorMissing(i, !Text(Control::CompactionUma).empty()));
+    for (calc.LoopIndex = 1; calc.LoopIndex <= MethodCount; ++calc.LoopIndex) {
+        const int i = calc.LoopIndex;
+        SetEnabled(Control::PrintChk(i), i != Uma || umaAvailable);
         for (ControlId id : {Control::PrintChk(i), Control::Method(i), Control::HydConduct(i),
                              Control::EffGrainDia(i), Control::MethodApp(i)})
             SetVisible(id, visible);
@@ -95,11 +98,12 @@ void Form1::ApplyResultsVisibility() {
 }
 
 void Form1::ClearInputs() {
-    Calc.MessageText = ClearPrompt;
-    const int answer = ShowMessageBox(Calc.MessageText, "CLEAR INPUTS?",
+    CalcState& calc = LastRun.State;
+    calc.MessageText = ClearPrompt;
+    const int answer = ShowMessageBox(calc.MessageText, "CLEAR INPUTS?",
                                       MessageBoxCode::YesNo + MessageBoxCode::Question +
                                           MessageBoxCode::DefaultButton2);
-    Calc.MessageAnswer = std::to_string(answer);
+    calc.MessageAnswer = std::to_string(answer);
     // Only a Yes empties the fields: a box closed any other way keeps what was typed.
     if (answer != MessageBoxCode::AnswerYes)
         return;
@@ -107,9 +111,9 @@ void Form1::ClearInputs() {
                             Control::Porosity, Control::CompactionHazen, Control::CompactionUma})
         SetText(field, "");
     // Each emptied row runs InvalidateResults, and with it the panel's loops, in between.
-    for (Calc.RowIndex = 0; Calc.RowIndex < MaxSieveRows; ++Calc.RowIndex) {
-        SetText(Control::Percent(Calc.RowIndex), "");
-        SetText(Control::Dia(Calc.RowIndex), "");
+    for (calc.RowIndex = 0; calc.RowIndex < MaxSieveRows; ++calc.RowIndex) {
+        SetText(Control::Percent(calc.RowIndex), "");
+        SetText(Control::Dia(calc.RowIndex), "");
     }
     GiveFocus(Control::SampleID);
 }

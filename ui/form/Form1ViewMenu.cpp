@@ -10,7 +10,7 @@
 namespace Kolvaro {
 
 void Form1::ShowRangeVerdicts() {
-    const std::array<RangeVerdict, MethodCount> verdicts = EvaluateMethodRanges(Calc);
+    const std::array<RangeVerdict, MethodCount>& verdicts = LastRun.Findings.Verdicts;
     for (int i = 1; i <= MethodCount; ++i) {
         ControlState& state = Controls[static_cast<std::size_t>(Control::MethodApp(i))];
         const std::string tip = verdicts[static_cast<std::size_t>(i - 1)].Text();

@@ -9,12 +9,12 @@ std::string SampleDocument::FileName() const {
     return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
-void SampleDocument::Attach(const std::string& path, const FormTexts& texts) {
+void SampleDocument::Attach(const std::string& path, const Sample& texts) {
     Path = path;
     Saved = texts;
 }
 
-bool SampleDocument::Modified(const FormTexts& texts) const {
+bool SampleDocument::Modified(const Sample& texts) const {
     return HasFile() && texts != Saved;
 }
 

@@ -2,15 +2,11 @@
 // The sample file that the main window's form belongs to, if any: its path, the texts it
 // holds, the window title and the question before the form's changes are dropped.
 
-#include <array>
 #include <string>
 
-#include "ui/form/Form1Controls.h"
+#include "calc/Sample.h"
 
 namespace Kolvaro {
-
-// The texts of the form's fields, Company to Dia(20), by ControlId.
-using FormTexts = std::array<std::string, Control::LastField + 1>;
 
 class SampleDocument {
 public:
@@ -20,9 +16,9 @@ public:
     std::string FileName() const;
 
     // The form now holds what the file at path holds.
-    void Attach(const std::string& path, const FormTexts& texts);
+    void Attach(const std::string& path, const Sample& texts);
     // True when a file is involved and the form differs from it.
-    bool Modified(const FormTexts& texts) const;
+    bool Modified(const Sample& texts) const;
 
     // "name - caption" once a file is opened or saved, "name* - caption" while the form
     // differs from it; the caption alone without a file.
@@ -32,7 +28,7 @@ public:
 
 private:
     std::string Path;
-    FormTexts Saved;
+    Sample Saved;
 };
 
 } // namespace Kolvaro

@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "calc/CalcWindow.h"
+#include "calc/MessageBoxCode.h"
 #include "twips/qt/QtScreenTwips.h"
-#include "ui/form/MessageBoxCodes.h"
 
 namespace Kolvaro {
 namespace {

@@ -11,7 +11,7 @@
 
 namespace Kolvaro {
 
-std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState& state,
+std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, const CalcState& state,
                                            const ReportInput& input, const ReportLocale& locale) {
     return RenderPdf(layout, QStringLiteral("Grain-size curve and conductivity summary"),
                      [&](QPdfWriter& writer) {
@@ -21,7 +21,7 @@ std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState&
                      });
 }
 
-std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportInput& input,
+std::string WriteSummaryPdf(const QString& path, const CalcState& state, const ReportInput& input,
                             const ReportLocale& locale) {
     const std::optional<QByteArray> pdf =
         RenderSummaryPdf(LetterPageLayout(), state, input, locale);
@@ -30,7 +30,7 @@ std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportI
     return {};
 }
 
-PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
+PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, const CalcState& state,
                                  const ReportInput& input, const ReportLocale& locale) {
     if (!queue.AcceptingJobs)
         return {PrinterJobStatus::NotAccepted, 0, {}};
@@ -38,7 +38,7 @@ PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
                              RenderSummaryPdf(queue.PageLayout, state, input, locale));
 }
 
-bool PrintSummary(QPagedPaintDevice& device, CalcState& state, const ReportInput& input,
+bool PrintSummary(QPagedPaintDevice& device, const CalcState& state, const ReportInput& input,
                   const ReportLocale& locale) {
     SummaryPainterSurface surface(device);
     PrintSummaryPage(surface, surface, state, input, locale);

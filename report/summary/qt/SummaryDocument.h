@@ -21,22 +21,22 @@ namespace Kolvaro {
 
 // Writes the page to a US Letter PDF without margins, as the report's PDF; the file is
 // replaced only when the whole page was written. Returns an empty text, or the message.
-std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportInput& input,
+std::string WriteSummaryPdf(const QString& path, const CalcState& state, const ReportInput& input,
                             const ReportLocale& locale);
 
 // Sends the page to the queue as one job, on its paper with the origin at its printable area's
 // corner, as the report's pages.
-PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, CalcState& state,
+PrinterJob PrintSummaryOnPrinter(const PrinterQueue& queue, const CalcState& state,
                                  const ReportInput& input, const ReportLocale& locale);
 
 // Draws the page on a paged device (the window's preview printer); false when it could not
 // begin.
-bool PrintSummary(QPagedPaintDevice& device, CalcState& state, const ReportInput& input,
+bool PrintSummary(QPagedPaintDevice& device, const CalcState& state, const ReportInput& input,
                   const ReportLocale& locale);
 
 // The page as a PDF document in memory on paper of the layout's size; nothing when it could
 // not be drawn.
-std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState& state,
+std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, const CalcState& state,
                                            const ReportInput& input, const ReportLocale& locale);
 
 // "The summary could not be written to the file <path>."

@@ -47,10 +47,7 @@ TEST(PdfReport, EightRowSampleReadsBackFromThePdf) {
     calcInput.CompactionHazen = "100";
     calcInput.CompactionUma = "600";
     CalcState state = Calculated(calcInput);
-    ReportInput input = FormTexts();
-    input.Porosity = "0.35";
-    input.CompactionHazen = "100";
-    input.CompactionUma = "600";
+    ReportInput input = WithCalculated(FormTexts(), calcInput, state);
     for (int method : {Hazen, Beyer, Uma})
         input.PrintChk[static_cast<std::size_t>(method)] = true;
     RecordingWindow window;

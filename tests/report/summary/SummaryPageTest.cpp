@@ -35,11 +35,9 @@ struct Printed {
 };
 
 void Print(Printed& page, const CalcInput& calcInput, ReportInput input) {
-    CalcState state = Calculated(calcInput);
-    input.Porosity = calcInput.Porosity;
-    input.CompactionHazen = calcInput.CompactionHazen;
-    input.CompactionUma = calcInput.CompactionUma;
-    PrintSummaryPage(page.Surface, page.Canvas, state, input, {"17/05/2024", '.'});
+    const CalcState state = Calculated(calcInput);
+    PrintSummaryPage(page.Surface, page.Canvas, state, WithCalculated(input, calcInput, state),
+                     {"17/05/2024", '.'});
 }
 
 // The texts drawn on one line (same top), left to right.

@@ -279,10 +279,10 @@ TEST(Form1Print, RunsTheCommandOnlyWhileEnabledAndHandsOverTheForm) {
     f.Form.CheckClicked(Control::PrintChk(9), true); // disabled without a Uma factor
     f.Form.MenuClick(MenuItem::Print);
     ASSERT_EQ(prints, 1);
-    EXPECT_EQ(seen.Company, "Acme Drilling");
-    EXPECT_EQ(seen.SampleDate, "3 May");
-    EXPECT_EQ(seen.CompactionHazen, "100");
-    EXPECT_EQ(seen.CompactionUma, "");
+    EXPECT_EQ(seen.Sample.Company, "Acme Drilling");
+    EXPECT_EQ(seen.Sample.SampleDate, "3 May");
+    EXPECT_EQ(seen.Sample.Input.CompactionHazen, "100");
+    EXPECT_EQ(seen.Sample.Input.CompactionUma, "");
     for (int m = 1; m <= 10; ++m)
         EXPECT_EQ(seen.PrintChk[static_cast<std::size_t>(m)], m == 4) << m;
     EXPECT_TRUE(seen.PrintLogo);

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/MessageBoxCode.h"
 #include "samplefile/SampleFile.h"
 #include "tests/ui/form/FakeSampleFiles.h"
 #include "tests/ui/form/Form1Fakes.h"
 #include "ui/form/Form1Layout.h"
-#include "ui/form/MessageBoxCodes.h"
 
 namespace Kolvaro {
 namespace {
@@ -32,12 +32,7 @@ struct FilesForm : LoadedForm {
         Files.Answers = {path};
         Form.MenuClick(MenuItem::OpenSample);
     }
-    FormTexts Texts() const {
-        FormTexts texts;
-        for (ControlId id = Control::Company; id <= Control::LastField; ++id)
-            texts[static_cast<std::size_t>(id)] = Form.Text(id);
-        return texts;
-    }
+    Sample Texts() const { return Form.FormSample(); }
 };
 
 using FieldTexts = std::vector<std::pair<ControlId, std::string>>;
@@ -143,7 +138,7 @@ TEST(Form1SampleFiles, OpenFailuresLeaveTheFormUnchanged) {
         f.Form.GiveFocus(Control::SampleID);
         if (!c.Text.empty())
             f.Files.Files[c.Path] = c.Text;
-        const FormTexts before = f.Texts();
+        const Sample before = f.Texts();
         f.Open(c.Path);
         ASSERT_EQ(f.System.Boxes.size(), 1u);
         EXPECT_EQ(f.System.Boxes[0].Text, "\r\n\r\nThe file " + std::string(c.Path) +

@@ -23,13 +23,13 @@
 
 #include <memory>
 
+#include "calc/MessageBoxCode.h"
 #include "tests/support/QtTestEnvironment.h"
 #include "tests/ui/form/FakeSampleFiles.h"
 #include "tests/ui/form/Form1Fakes.h"
 #include "twips/qt/QtScreenTwips.h"
 #include "ui/fonts/qt/WindowFonts.h"
 #include "ui/form/Form1Layout.h"
-#include "ui/form/MessageBoxCodes.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtWindowSystem.h"
 

@@ -30,7 +30,7 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
         }
         if (state.Visible && state.ResultsGeneration != CurveGeneration)
             CurveView->SetChart(
-                Chart::BuildCurveChart(Form.State(), !Form.Text(Control::Porosity).empty()));
+                Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings.PorosityMeasured()));
         Follow(*CurveView, state, CurveGeneration, CurveActivations, false);
         return;
     }

@@ -18,8 +18,9 @@ namespace {
 TEST(SummaryDocument, EightRowSampleReadsBackFromThePdf) {
     QTemporaryDir folder;
     const QString path = folder.filePath("summary.pdf");
-    CalcState state = Calculated(EightRowInput());
-    ASSERT_EQ(WriteSummaryPdf(path, state, FormTexts(), {"17/05/2024", '.'}), "");
+    const CalcState state = Calculated(EightRowInput());
+    const ReportInput input = WithCalculated(FormTexts(), EightRowInput(), state);
+    ASSERT_EQ(WriteSummaryPdf(path, state, input, {"17/05/2024", '.'}), "");
 
     const PdfPages pdf = PdfPages::Load(path.toStdString());
     ASSERT_EQ(pdf.Pages.size(), 1u);

@@ -1,0 +1,27 @@
+#include "calc/RunOutcome.h"
+
+namespace Kolvaro {
+
+PorositySource PorositySourceOf(const CalcInput& input) {
+    return input.Porosity.empty() ? PorositySource::Estimated : PorositySource::Measured;
+}
+
+bool HazenFactorGiven(const CalcInput& input) {
+    return !input.CompactionHazen.empty();
+}
+
+bool UmaAvailable(const CalcInput& input) {
+    return !input.CompactionUma.empty();
+}
+
+RunFindings FindingsOf(const CalcInput& input, const CalcState& state, bool succeeded) {
+    RunFindings findings;
+    findings.Porosity = PorositySourceOf(input);
+    findings.HazenFactor = HazenFactorGiven(input);
+    findings.UmaAvailable = UmaAvailable(input);
+    if (succeeded)
+        findings.Verdicts = EvaluateMethodRanges(state);
+    return findings;
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,55 @@
+#pragma once
+// The outcome of one calculation run: the record as the run left it, and what every reader of
+// the run asks of it. The window, kolvaro-calc, the report, the summary and the curve read
+// these answers; none decides them again from the texts.
+
+#include <array>
+#include <optional>
+
+#include "calc/CalcInput.h"
+#include "calc/CalcState.h"
+#include "calc/RangeVerdict.h"
+
+namespace Kolvaro {
+
+enum class PorositySource {
+    Estimated, // no porosity was entered: 0.255 * (1 + 0.83^U)
+    Measured,  // the porosity text was filled
+};
+
+// The rules that decide from a sample's texts, here and nowhere else.
+PorositySource PorositySourceOf(const CalcInput& input);
+// A compaction factor is given when its text is filled; the run then reads it as a number.
+bool HazenFactorGiven(const CalcInput& input);
+// Uma's K is available only with a Uma compaction factor: without one the results panel and
+// the text output show "N/A" for it, its print box is disabled and no report prints it.
+bool UmaAvailable(const CalcInput& input);
+
+// What a run found, beside the record.
+struct RunFindings {
+    PorositySource Porosity = PorositySource::Estimated;
+    bool HazenFactor = false; // Hazen's K from its factor, its De divided by 10
+    bool UmaAvailable = false;
+    // Each method's stated range checked, by method - 1; all Descriptive unless the run
+    // succeeded.
+    std::array<RangeVerdict, MethodCount> Verdicts{};
+
+    bool PorosityMeasured() const { return Porosity == PorositySource::Measured; }
+    // False only for Uma without its compaction factor.
+    bool KAvailable(int method) const { return method != Uma || UmaAvailable; }
+};
+
+struct RunOutcome {
+    // The one record. After a failure it holds what the steps before the failing check wrote,
+    // and the values of the last successful run beyond them.
+    CalcState State;
+    std::optional<CalcError> Error; // the first failed check; nothing on success
+    RunFindings Findings;
+
+    bool Succeeded() const { return !Error.has_value(); }
+};
+
+// The findings of a run of these texts; the verdicts only when it succeeded.
+RunFindings FindingsOf(const CalcInput& input, const CalcState& state, bool succeeded);
+
+} // namespace Kolvaro

@@ -1,0 +1,23 @@
+#pragma once
+// One sample: every text of the entry form, as typed or read from a sample file.
+
+#include <string>
+
+#include "calc/CalcInput.h"
+
+namespace Kolvaro {
+
+// The engine converts and checks the texts when a run reads them; a sample holds them as they
+// stand, so that it saves, compares and prints exactly what was typed.
+struct Sample {
+    CalcInput Input; // what the calculation reads: the sieve rows, the porosity, the two factors
+    // The report texts, in form order; only the printed report and the summary show them.
+    std::string Company;
+    std::string Address;
+    std::string SampleID;
+    std::string SampleInterval;
+    std::string SampleDate;
+    friend bool operator==(const Sample&, const Sample&) = default;
+};
+
+} // namespace Kolvaro
