@@ -58,9 +58,7 @@ protected:
         calcInput.CompactionHazen = "100";
         calcInput.CompactionUma = "600";
         State = Calculated(calcInput);
-        ReportInput input = FormTexts();
-        input.CompactionHazen = "100";
-        input.CompactionUma = "600";
+        ReportInput input = WithCalculated(FormTexts(), calcInput, State);
         input.PrintLogo = true;
         input.PrintChk[Hazen] = true;
         input.PrintChk[Uma] = true;
