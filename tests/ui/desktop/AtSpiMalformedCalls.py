@@ -61,7 +61,7 @@ def send(bus, service, path, interface, member, signature, arguments):
 
 
 def first_text_field(bus, service, root):
-    for current, node in objects(bus, service, root):
+    for current, node, _ in objects(bus, service, root):
         if TEXT in node.GetInterfaces(dbus_interface=ACCESSIBLE, timeout=TIMEOUT):
             return current
     return None

@@ -68,15 +68,18 @@ protected:
         for (const std::string& argument : ProgramArguments())
             command.push_back(argument);
         Program = std::make_unique<ChildProcess>(command, Log("kolvaro.log"));
-        ASSERT_TRUE(PollUntil([&] { return !VisibleWindows(MainCaption).empty(); }, 20))
+        const std::string caption = MainWindowCaption();
+        ASSERT_TRUE(PollUntil([&] { return !VisibleWindows(caption).empty(); }, 20))
             << "the main window did not appear; see " << Log("kolvaro.log");
-        Main = VisibleWindows(MainCaption).front();
+        Main = VisibleWindows(caption).front();
         // Framed, fitted and given the focus: the window is ready for the user.
         PollUntil([&] { return FrameRect(Main) == Centred && ActiveWindow() == Main; });
     }
 
     // What the program is started with (a sample file, for example).
     virtual std::vector<std::string> ProgramArguments() const { return {}; }
+    // The main window's title once the program has started with them.
+    virtual std::string MainWindowCaption() const { return MainCaption; }
 
     void TearDown() override {
         if (const char* shots = std::getenv("KOLVARO_DESKTOP_SHOTS")) {

@@ -13,8 +13,15 @@ CommandButtonKeys::CommandButtonKeys(QWidget& window, std::vector<QPushButton*> 
                                      QPushButton* defaultButton)
     : QObject(&window), Window(window), Buttons(std::move(buttons)), Default(defaultButton) {
     // A focused auto-default button takes Enter itself (Space too, as always).
-    for (QPushButton* button : Buttons)
+    for (QPushButton* button : Buttons) {
         button->setAutoDefault(true);
+        // After the button's command (connected before): a message box that the command showed
+        // over the main window leaves the focus there, and the next key would go astray.
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (Window.isVisible() && !Window.isActiveWindow())
+                Window.activateWindow();
+        });
+    }
     Window.installEventFilter(this);
     // After Qt has moved the focus, and with it a focused button's own default mark.
     connect(qApp, &QApplication::focusChanged, this, [this] { MarkEnterButton(); });
