@@ -11,6 +11,7 @@ namespace {
 const std::string InvalidArgs = "org.freedesktop.DBus.Error.InvalidArgs";
 const std::string UnknownInterface = "org.freedesktop.DBus.Error.UnknownInterface";
 const std::string UnknownProperty = "org.freedesktop.DBus.Error.UnknownProperty";
+const std::string UnknownMethod = "org.freedesktop.DBus.Error.UnknownMethod";
 const std::string PropertyReadOnly = "org.freedesktop.DBus.Error.PropertyReadOnly";
 
 std::string Quoted(std::string_view text) {
@@ -44,8 +45,9 @@ std::optional<AtSpiRefusal> CheckPropertiesCall(const AtSpiCall& call) {
         return std::nullopt;
     }
     const bool set = call.Member == "Set";
-    if (!set && call.Member != "Get")
-        return std::nullopt; // no member that the adaptor reads properties for
+    if (!set && call.Member != "Get") // the adaptor would read a property name all the same
+        return AtSpiRefusal{UnknownMethod, "No method " + Quoted(call.Member) + " in " +
+                                               std::string(PropertiesInterfaceName)};
     const std::string_view expected = set ? "ssv" : "ss";
     if (call.Signature != expected)
         return WrongArguments(call, expected);

@@ -36,7 +36,7 @@ struct AtSpiRefusal {
 };
 
 // Nothing when the adaptor may handle the call; otherwise the error to answer it with.
-// Calls that the adaptor does not read arguments for (and calls of other interfaces) pass.
+// Method calls that the adaptor reads no arguments for, and calls of other interfaces, pass.
 std::optional<AtSpiRefusal> CheckAtSpiCall(const AtSpiCall& call);
 
 // The AT-SPI interface that a call reads from: PropertyInterface for Properties calls, the

@@ -39,6 +39,7 @@ CALLS = [
     ("Set(ssi)", PROPERTIES, "Set", "ssi", [APPLICATION, "Id", 5]),
     ("Set(ssv) read-only", PROPERTIES, "Set", "ssv", [ACCESSIBLE, "Name", dbus.String("x")]),
     ("Set(ssv) wrong type", PROPERTIES, "Set", "ssv", [APPLICATION, "Id", dbus.String("x")]),
+    ("Properties.Other()", PROPERTIES, "Other", "", []),
     ("GetChildAtIndex()", ACCESSIBLE, "GetChildAtIndex", "", []),
     ("GetExtents()", "org.a11y.atspi.Component", "GetExtents", "", []),
     ("DoAction(s)", "org.a11y.atspi.Action", "DoAction", "s", ["0"]),

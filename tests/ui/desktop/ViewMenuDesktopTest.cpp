@@ -41,6 +41,7 @@ const std::map<std::string, std::string> MalformedCalls = {
     {"Set(ssi)", InvalidArgs},
     {"Set(ssv) read-only", "org.freedesktop.DBus.Error.PropertyReadOnly"},
     {"Set(ssv) wrong type", InvalidArgs},
+    {"Properties.Other()", "org.freedesktop.DBus.Error.UnknownMethod"},
     {"GetChildAtIndex()", InvalidArgs},
     {"GetExtents()", InvalidArgs},
     {"DoAction(s)", InvalidArgs},
