@@ -57,7 +57,8 @@ Q_DECLARE_METATYPE(AtSpiObjectReference)
 namespace Kolvaro {
 namespace {
 
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString PropertiesInterface = QString::fromUtf8(
+    PropertiesInterfaceName.data(), static_cast<qsizetype>(PropertiesInterfaceName.size()));
 const QString AccessibleTreePath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString AccessiblePathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");

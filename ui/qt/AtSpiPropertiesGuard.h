@@ -8,13 +8,12 @@
 // or a method call with too few arguments makes it read past the end of the argument list
 // and, in a release build, die in QVariant::toString().
 //
-// The guard watches the calls that arrive from the bus (a QtDBus spy hook, which runs on the
-// user-interface thread before Qt dispatches the call). A call with missing or wrong
-// arguments, or naming a property that the interface does not have, gets a D-Bus error reply
-// (AtSpiCallCheck); a GetAll on an accessible object is answered from the same accessibility
-// interfaces that Qt's Get answers from. The guard then gives the call an empty interface and
-// property name, so that Qt's own handling finds no handler and reads nothing out of bounds;
-// Qt's late answer to the call is dropped by the bus, which has already had the reply.
+// The guard stands in the adaptor's place on the bus: once Qt has registered its adaptor
+// (seen from a QtDBus spy hook, which runs on the user-interface thread before Qt looks up the
+// object a call is for), a filter takes its path and hands on each call that passes
+// AtSpiCallCheck. A call with missing or wrong arguments, or naming a property or interface
+// that the object does not have, gets a D-Bus error reply instead; a GetAll is answered from
+// the same accessibility interfaces that Qt's Get answers from.
 
 namespace Kolvaro {
 
