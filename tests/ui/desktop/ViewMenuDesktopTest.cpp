@@ -50,6 +50,8 @@ const std::map<std::string, std::string> MalformedCalls = {
 };
 
 TEST_F(DesktopTest, MalformedAccessibilityCallsGetErrorRepliesAndTheProgramGoesOn) {
+    ClickControl("Company"); // the first text field, which the calls are sent to as well
+    TypeText("Acme");
     const CommandResult run = RunCommand(
         {"/usr/bin/python3", KOLVARO_ATSPI_MALFORMED_CALLS, "kolvaro"}, 60, Log("atspi.log"));
     EXPECT_EQ(run.ExitCode, 0) << "see " << Log("atspi.log") << " and " << Log("kolvaro.log");
@@ -73,8 +75,8 @@ TEST_F(DesktopTest, MalformedAccessibilityCallsGetErrorRepliesAndTheProgramGoesO
         EXPECT_EQ(refused[call], 2) << call << ": the application and a text field";
     EXPECT_EQ(names[""], "kolvaro") << "the program still answers";
     EXPECT_EQ(names.size(), 3u) << "and the text field gave its name after the calls";
-    // Nothing typed into the field by the malformed SetTextContents, nothing pressed.
-    EXPECT_EQ(TextOf("Company"), "");
+    // The malformed SetTextContents left the field's text as it was.
+    EXPECT_EQ(TextOf("Company"), "Acme");
     EXPECT_TRUE(Program->Running()) << "see " << Log("kolvaro.log");
 }
 
