@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Kolvaro::Chart {
@@ -24,8 +25,7 @@ QString Text(const std::string& text) {
 // Device pixels per point, and the fonts at their point sizes on this device.
 class Scale {
 public:
-    explicit Scale(const QPainter& painter) {
-        const QPaintDevice* device = painter.device();
+    explicit Scale(const QPaintDevice* device) {
         const int dpi = device != nullptr ? device->logicalDpiY() : 96;
         PerPoint = (dpi > 0 ? dpi : 96) / 72.0;
     }
@@ -51,6 +51,10 @@ private:
 
 constexpr double LabelPoints = 8.0;
 constexpr double TitlePoints = 10.0;
+constexpr double LegendGapPoints = 12.0;
+// The smallest plot that shows the curve, its marks and the axis labels apart.
+constexpr double MinimumPlotWidthPoints = 150.0;
+constexpr double MinimumPlotHeightPoints = 90.0;
 
 const QColor BandColours[] = {QColor(222, 208, 190), QColor(238, 232, 200), QColor(250, 240, 210),
                               QColor(224, 224, 216), QColor(206, 216, 230)};
@@ -219,35 +223,88 @@ void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<QString>
     }
 }
 
+// Where the parts of the chart go in area. The plot is the rest once the title, the band
+// labels, the axis labels and titles and the legend have their room.
+struct ChartLayout {
+    double BandLabelTop = 0.0;
+    Plot PlotArea;
+    std::vector<QString> Legend; // its rows
+    QRectF LegendBox;
+};
+
+ChartLayout LayOut(const QPaintDevice* device, const Scale& scale, const QRectF& area,
+                   const CurveChart& chart) {
+    const QFontMetricsF label(scale.Font(LabelPoints), device);
+    const QFontMetricsF title(scale.Font(TitlePoints, true), device);
+    ChartLayout layout;
+    layout.BandLabelTop = area.top() + title.height() + scale.Points(2);
+    const double left = area.left() + label.height() + scale.Points(8) +
+                        label.horizontalAdvance(QStringLiteral("100"));
+    const double top = layout.BandLabelTop + 2 * label.height() + scale.Points(2);
+    const double right =
+        area.right() - label.horizontalAdvance(QStringLiteral("0.001")) / 2 - scale.Points(4);
+    layout.Legend = LegendRows(chart, label, right - left, scale.Points(LegendGapPoints));
+    const double legendHeight = layout.Legend.size() * label.lineSpacing() + scale.Points(6);
+    layout.LegendBox = QRectF(left, area.bottom() - legendHeight, right - left, legendHeight);
+    const double bottom = layout.LegendBox.top() - 2 * label.height() - scale.Points(10);
+    layout.PlotArea = Plot{QRectF(QPointF(left, top), QPointF(right, bottom))};
+    return layout;
+}
+
+bool PlotFits(const Plot& plot, const Scale& scale) {
+    return plot.Rect.width() >= scale.Points(MinimumPlotWidthPoints) &&
+           plot.Rect.height() >= scale.Points(MinimumPlotHeightPoints);
+}
+
 } // namespace
+
+QSizeF CurveChartMinimumArea(const QPaintDevice& device, const CurveChart& chart) {
+    const Scale scale(&device);
+    // The room that the parts round the plot take, measured on an area large enough for all.
+    constexpr double Large = 100000;
+    const QRectF large(0, 0, Large, Large);
+    const ChartLayout wide = LayOut(&device, scale, large, chart);
+    // Wide enough for the plot and for each legend item on a row of its own.
+    const QFontMetricsF label(scale.Font(LabelPoints), &device);
+    double widestItem = 0.0;
+    for (const std::string& item : chart.Legend)
+        widestItem = std::max(widestItem, label.horizontalAdvance(Text(item)));
+    const double plotWidth =
+        std::max(scale.Points(MinimumPlotWidthPoints), widestItem + scale.Points(LegendGapPoints));
+    double width = std::ceil(Large - wide.PlotArea.Rect.width() + plotWidth);
+    while (LayOut(&device, scale, QRectF(0, 0, width, Large), chart).PlotArea.Rect.width() <
+           plotWidth)
+        width += 1;
+    // At that width the legend wraps onto the most rows it ever takes.
+    const ChartLayout narrow = LayOut(&device, scale, QRectF(0, 0, width, Large), chart);
+    double height =
+        std::ceil(Large - narrow.PlotArea.Rect.height() + scale.Points(MinimumPlotHeightPoints));
+    // Whole pixels that the rounding of the measures above may still leave a hair too small.
+    while (!PlotFits(LayOut(&device, scale, QRectF(0, 0, width, height), chart).PlotArea, scale))
+        height += 1;
+    return {width, height};
+}
 
 void DrawCurveChart(QPainter& painter, const QRectF& area, const CurveChart& chart) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const Scale scale(painter);
+    const Scale scale(painter.device());
     const QFontMetricsF label(scale.Font(LabelPoints), painter.device());
-    const QFontMetricsF title(scale.Font(TitlePoints, true), painter.device());
 
     painter.setFont(scale.Font(TitlePoints, true));
     painter.setPen(Qt::black);
+    const QFontMetricsF title(scale.Font(TitlePoints, true), painter.device());
     painter.drawText(QRectF(area.left(), area.top(), area.width(), title.height()),
                      Qt::AlignHCenter | Qt::AlignTop, Text(chart.Title));
 
-    const double bandLabelTop = area.top() + title.height() + scale.Points(2);
-    const double left = area.left() + label.height() + scale.Points(8) +
-                        label.horizontalAdvance(QStringLiteral("100"));
-    const double top = bandLabelTop + 2 * label.height() + scale.Points(2);
-    const double right =
-        area.right() - label.horizontalAdvance(QStringLiteral("0.001")) / 2 - scale.Points(4);
-    const std::vector<QString> legend = LegendRows(chart, label, right - left, scale.Points(12));
-    const double legendHeight = legend.size() * label.lineSpacing() + scale.Points(6);
-    const QRectF legendBox(left, area.bottom() - legendHeight, right - left, legendHeight);
-    const double bottom = legendBox.top() - 2 * label.height() - scale.Points(10);
-    Plot plot{QRectF(QPointF(left, top), QPointF(right, bottom))};
+    const ChartLayout layout = LayOut(painter.device(), scale, area, chart);
+    const Plot& plot = layout.PlotArea;
+    const double bandLabelTop = layout.BandLabelTop;
+    const std::vector<QString>& legend = layout.Legend;
+    const QRectF& legendBox = layout.LegendBox;
 
-    if (!chart.Problem.empty() || plot.Rect.width() < scale.Points(150) ||
-        plot.Rect.height() < scale.Points(90)) {
+    if (!chart.Problem.empty() || !PlotFits(plot, scale)) {
         painter.setPen(scale.Pen(Qt::black, 0.75));
         painter.drawRect(area.adjusted(1, 1, -1, -1));
         painter.setFont(scale.Font(LabelPoints));

@@ -1,18 +1,19 @@
 #pragma once
-// Keeps a screen reader's "read all properties" call from crashing the program.
+// Keeps calls from the accessibility bus (AT-SPI) that Qt 6.4 mishandles from crashing the
+// program.
 //
-// Qt 6.4 serves the accessibility bus (AT-SPI) with an adaptor that treats every
-// org.freedesktop.DBus.Properties call as "Get" + property name and reads the call's second
-// argument without looking: GetAll has only one (the interface name), so Qt reads past the end
-// of the argument list and, in a release build, dies in QVariant::toString(). Reading the
-// properties one by one with Get works.
+// Qt 6.4 serves the accessibility bus with an adaptor that reads each call's arguments by
+// position without counting them, and treats every org.freedesktop.DBus.Properties call as
+// "Get"/"Set" + the property name. A GetAll (one argument), a Get with one argument or none,
+// or a method call with too few arguments makes it read past the end of the argument list
+// and, in a release build, die in QVariant::toString().
 //
-// The guard watches the calls that arrive from the bus (a QtDBus spy hook, which runs on the
-// user-interface thread before Qt dispatches the call). It answers a GetAll on an accessible
-// object itself, from the same accessibility interfaces that Qt's Get answers from, and then
-// gives the call an empty second argument, so that Qt's own handling finds no property and
-// reads nothing out of bounds. Qt's late answer to the call is dropped by the bus, which has
-// already had the reply.
+// The guard stands in the adaptor's place on the bus: once Qt has registered its adaptor
+// (seen from a QtDBus spy hook, which runs on the user-interface thread before Qt looks up the
+// object a call is for), a filter takes its path and hands on each call that passes
+// AtSpiCallCheck. A call with missing or wrong arguments, or naming a property or interface
+// that the object does not have, gets a D-Bus error reply instead; a GetAll is answered from
+// the same accessibility interfaces that Qt's Get answers from.
 
 namespace Kolvaro {
 

@@ -4,7 +4,8 @@
 Usage: AtSpiClient.py APPLICATION tree|getall
   tree    every object of the application, read property by property (Get) and with the
           Text and Component interfaces: one JSON object per line
-          {"path", "role", "name", "text", "interfaces", "extents": [x, y, w, h] or null}
+          {"path", "parent" (null for the application), "role", "name", "description", "text",
+           "interfaces", "extents": [x, y, w, h] or null}
   getall  every object's properties read in one call per interface
           (org.freedesktop.DBus.Properties.GetAll): one JSON object per line
           {"path", "interface", "properties"} or {"path", "interface", "error"}
@@ -55,23 +56,26 @@ def plain(value):
 
 
 def objects(bus, service, path):
-    """Every object below and including path, depth first."""
-    stack = [path]
+    """Every object below and including path, depth first, with its parent's path."""
+    stack = [(path, None)]
     while stack:
-        current = stack.pop()
+        current, parent = stack.pop()
         node = bus.get_object(service, current)
-        yield current, node
+        yield current, node, parent
         children = node.GetChildren(dbus_interface=ACCESSIBLE, timeout=TIMEOUT)
-        stack.extend(str(child_path) for _, child_path in reversed(children))
+        stack.extend((str(child_path), current) for _, child_path in reversed(children))
 
 
 def tree(bus, service, path):
-    for current, node in objects(bus, service, path):
+    for current, node, parent in objects(bus, service, path):
         interfaces = [str(i) for i in node.GetInterfaces(dbus_interface=ACCESSIBLE, timeout=TIMEOUT)]
         entry = {
             "path": current,
+            "parent": parent,
             "role": str(node.GetRoleName(dbus_interface=ACCESSIBLE, timeout=TIMEOUT)),
             "name": str(node.Get(ACCESSIBLE, "Name", dbus_interface=PROPERTIES, timeout=TIMEOUT)),
+            "description": str(node.Get(ACCESSIBLE, "Description", dbus_interface=PROPERTIES,
+                                        timeout=TIMEOUT)),
             "interfaces": interfaces,
             "text": None,
             "extents": None,
@@ -87,7 +91,7 @@ def tree(bus, service, path):
 
 
 def getall(bus, service, path):
-    for current, node in objects(bus, service, path):
+    for current, node, _ in objects(bus, service, path):
         for interface in node.GetInterfaces(dbus_interface=ACCESSIBLE, timeout=TIMEOUT):
             entry = {"path": current, "interface": str(interface)}
             try:

@@ -1,5 +1,7 @@
 #pragma once
-// The grain-size curve drawn on a widget, at any size the window gives it.
+// The grain-size curve drawn on a widget, at any size the window gives it down to the least
+// that the curve needs; to a screen reader a chart named after its title and described by its
+// marked diameters and legend.
 
 #include <QWidget>
 
@@ -13,6 +15,9 @@ public:
 
     void SetChart(Chart::CurveChart chart);
     const Chart::CurveChart& Chart() const { return Drawn; }
+    // The least size in which the chart is drawn, for the chart shown.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,8 @@
 
 #include "chart/qt/CurveChartFiles.h"
 #include "resources/pictures/Pictures.h"
+#include "ui/viewmenu/qt/AccessibleRoles.h"
+#include "ui/viewmenu/qt/CommandButtonKeys.h"
 #include "ui/viewmenu/qt/CurveChartWidget.h"
 
 namespace Kolvaro {
@@ -23,11 +25,12 @@ CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
                          std::function<void(const std::string&)> showError, QWidget* parent)
     : QWidget(parent, Qt::Window), ChooseFile(std::move(chooseFile)),
       ShowError(std::move(showError)) {
+    SetAccessibleRole(*this, QAccessible::Window);
     setWindowTitle(CurveWindowCaption);
     setWindowIcon(WindowIcon());
-    Widget = new CurveChartWidget(this);
-    Copy = new QPushButton(QStringLiteral("&Copy"), this);
-    Save = new QPushButton(QStringLiteral("&Save As\u2026"), this);
+    Widget = new CurveChartWidget;
+    Copy = new QPushButton(QStringLiteral("&Copy"));
+    Save = new QPushButton(QStringLiteral("&Save As\u2026"));
     connect(Copy, &QPushButton::clicked, this, [this] { CopyPicture(); });
     connect(Save, &QPushButton::clicked, this, [this] { SavePictureAs(); });
 
@@ -47,6 +50,8 @@ CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Widget, 1);
     layout->addLayout(buttons);
+    Keys = new CommandButtonKeys(*this, {Copy, Save}, Copy);
+    Copy->setFocus();
     // No larger than nine tenths of what the screen leaves free, so that on a small screen the
     // whole window and its buttons stay in reach.
     resize(QSize(900, 640).boundedTo(screen()->availableGeometry().size() * 0.9));

@@ -1,6 +1,7 @@
 #pragma once
 // The grain-size curve in a resizable window of its own, with commands to copy the picture
-// and to save it as PNG, SVG or PDF.
+// and to save it as PNG, SVG or PDF. Enter presses the focused button (Copy by default), Esc
+// closes the window; it cannot be made smaller than the curve needs.
 
 #include <QWidget>
 
@@ -14,6 +15,7 @@ class QPushButton;
 
 namespace Kolvaro {
 
+class CommandButtonKeys;
 class CurveChartWidget;
 
 inline const QString CurveWindowCaption = QStringLiteral("Kolvaro - Grain-Size Curve");
@@ -35,6 +37,7 @@ public:
     QPushButton* CopyButton() const { return Copy; }
     QPushButton* SaveButton() const { return Save; }
     CurveChartWidget* ChartWidget() const { return Widget; }
+    const CommandButtonKeys& Keyboard() const { return *Keys; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +49,7 @@ private:
     CurveChartWidget* Widget = nullptr;
     QPushButton* Copy = nullptr;
     QPushButton* Save = nullptr;
+    CommandButtonKeys* Keys = nullptr;
 };
 
 } // namespace Kolvaro

@@ -16,6 +16,8 @@
 #include "report/summary/qt/SummaryDocument.h"
 #include "resources/pictures/Pictures.h"
 #include "ui/form/Form1.h"
+#include "ui/viewmenu/qt/AccessibleRoles.h"
+#include "ui/viewmenu/qt/CommandButtonKeys.h"
 
 namespace Kolvaro {
 
@@ -23,20 +25,29 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
                              QWidget* parent)
     : QWidget(parent, Qt::Window), Form(form), ChooseFile(std::move(chooseFile)),
       Devices(std::move(devices)) {
+    SetAccessibleRole(*this, QAccessible::Window);
     setWindowTitle(SummaryWindowCaption);
     setWindowIcon(WindowIcon());
     // The page as the PDF gets it: US Letter without margins.
     PreviewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PreviewPrinter->setOutputFormat(QPrinter::PdfFormat);
     PreviewPrinter->setPageLayout(LetterPageLayout());
-    Page = new QPrintPreviewWidget(PreviewPrinter.get(), this);
+    Page = new QPrintPreviewWidget(PreviewPrinter.get());
     Page->setZoomMode(QPrintPreviewWidget::FitInView);
+    // One picture to a screen reader, named, and out of the way of Tab: the page always fits
+    // the window, so there is nothing to scroll.
+    SetAccessibleRole(*Page, QAccessible::Graphic, AccessibleChildren::Hidden);
+    Page->setAccessibleName(QStringLiteral("Summary page"));
+    Page->setAccessibleDescription(QStringLiteral("The summary as Print and Save as PDF write it"));
+    Page->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : Page->findChildren<QWidget*>())
+        part->setFocusPolicy(Qt::NoFocus);
     connect(Page, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         PrintSummary(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
     });
 
-    PrintPage = new QPushButton(QStringLiteral("&Print"), this);
-    Save = new QPushButton(QStringLiteral("Save as P&DF\u2026"), this);
+    PrintPage = new QPushButton(QStringLiteral("&Print"));
+    Save = new QPushButton(QStringLiteral("Save as P&DF\u2026"));
     connect(PrintPage, &QPushButton::clicked, this, [this] { Print(); });
     connect(Save, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
     auto* buttons = new QHBoxLayout;
@@ -46,6 +57,9 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Page, 1);
     layout->addLayout(buttons);
+    // Save as PDF… by default: it asks for a file name before it does anything.
+    Keys = new CommandButtonKeys(*this, {PrintPage, Save}, Save);
+    Save->setFocus();
     // No larger than nine tenths of what the screen leaves free, so that on a small screen the
     // whole window and its buttons stay in reach.
     resize(QSize(640, 860).boundedTo(screen()->availableGeometry().size() * 0.9));

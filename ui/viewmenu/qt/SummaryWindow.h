@@ -1,6 +1,7 @@
 #pragma once
 // The one-page summary shown as its page, with Print (the default printer, as File > Print)
-// and Save as PDF.
+// and Save as PDF. Enter presses the focused button (Save as PDF… by default), Esc closes
+// the window.
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace Kolvaro {
 
+class CommandButtonKeys;
 class Form1;
 
 inline const QString SummaryWindowCaption = QStringLiteral("Kolvaro - Summary");
@@ -43,6 +45,7 @@ public:
     QPushButton* PrintButton() const { return PrintPage; }
     QPushButton* SaveButton() const { return Save; }
     QPrintPreviewWidget* Preview() const { return Page; }
+    const CommandButtonKeys& Keyboard() const { return *Keys; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +61,7 @@ private:
     QPrintPreviewWidget* Page = nullptr;
     QPushButton* PrintPage = nullptr;
     QPushButton* Save = nullptr;
+    CommandButtonKeys* Keys = nullptr;
 };
 
 } // namespace Kolvaro
