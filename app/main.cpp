@@ -1,8 +1,11 @@
 // Kolvaro: hydraulic conductivity from a sieve analysis. The main window is the program.
 
 #include <QApplication>
-#include <QStringList>
 
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/MessageEcho.h"
 #include "report/qt/PrintCommand.h"
 #include "report/qt/ReportPdfCommand.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
@@ -16,11 +19,26 @@
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
 
 int main(int argc, char* argv[]) {
+    // Before the window system: --help, --version and a usage error need no display.
+    const Kolvaro::CommandLine commandLine = Kolvaro::ReadCommandLine(argc, argv);
+    if (commandLine.ExitCode) {
+        std::fputs(commandLine.Output.c_str(), stdout);
+        std::fputs(commandLine.Error.c_str(), stderr);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? *commandLine.ExitCode
+                                                                : Kolvaro::UsageErrorExitCode;
+    }
+
+    // The window's class (WM_CLASS "kolvaro", "kolvaro") is the desktop entry's StartupWMClass,
+    // and on Wayland the entry's name is the window's app id.
+    QApplication::setApplicationName(QStringLiteral("kolvaro"));
+    QApplication::setApplicationVersion(QStringLiteral(KOLVARO_VERSION));
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kolvaro.Kolvaro"));
     Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
     Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
     Kolvaro::QtWindowSystem system;
-    Kolvaro::Form1 form(system);
+    Kolvaro::MessageEcho echo(system);
+    Kolvaro::Form1 form(echo);
     Kolvaro::MainWindow window(form);
     system.SetDialogParent(&window);
     Kolvaro::QtInformationWindows helpWindows; // the Help menu's five windows
@@ -43,9 +61,12 @@ int main(int argc, char* argv[]) {
     });
     form.Load();
     window.show();
-    // kolvaro FILE: the sample opens at start.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        form.OpenSampleFile(arguments.at(1).toStdString());
+    // kolvaro FILE: the sample opens at start; a file that does not open is named on standard
+    // error too.
+    if (commandLine.File) {
+        echo.SetEchoing(true);
+        form.OpenSampleFile(*commandLine.File);
+        echo.SetEchoing(false);
+    }
     return app.exec();
 }

@@ -44,8 +44,9 @@ SampleText ReadSampleText(const std::string& path);
 // lines with more than two fields and more than MaxSieveRows rows. Never throws.
 SampleRows ParseSampleText(std::string_view text);
 
-// The text that ParseSampleText reads back as exactly this sample: a field line for each
-// field that holds text, in form order, the header line, then the rows down to the last one
+// The text that ParseSampleText reads back as exactly this sample: the comment line
+// "# Kolvaro sample" (the file's type for the desktop), a field line for each field that holds
+// text, in form order, the header line, then the rows down to the last one
 // that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
 std::string FormatSampleText(const Sample& sample);
 

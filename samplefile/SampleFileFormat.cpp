@@ -29,7 +29,9 @@ std::string Cell(const std::string& text) {
 } // namespace
 
 std::string FormatSampleText(const Sample& sample) {
-    std::string text;
+    // The first line names the file's type for the desktop (application/x-kolvaro-sample); it
+    // reads back as a comment.
+    std::string text = "# Kolvaro sample\n";
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
         const std::string& value = SampleFieldText(sample, index);
         if (!value.empty())

@@ -197,6 +197,20 @@ TEST(SampleFileTest, FieldLines) {
     EXPECT_EQ(sample.Input.CompactionUma, "6");
 }
 
+// The first line that the window writes, which names the file's type for the desktop, is a
+// comment: the field lines after it are read, and a file without it reads the same.
+TEST(SampleFileTest, TypeLineIsACommentBeforeTheFieldLines) {
+    const std::string body = "# Company: Acme\n# Measured Porosity: .3\n0,0.04\n100,6.3\n";
+    const SampleRows typed = ParseSampleText("# Kolvaro sample\n" + body);
+    const SampleRows untyped = ParseSampleText(body);
+    EXPECT_EQ(typed.Error, "");
+    EXPECT_EQ(typed.Company, "Acme");
+    EXPECT_EQ(typed.Input.Porosity, ".3");
+    EXPECT_EQ(FieldsOf(typed), FieldsOf(untyped));
+    EXPECT_EQ(typed.RowCount, 2);
+    EXPECT_TRUE(FormatSampleText(typed).starts_with("# Kolvaro sample\n"));
+}
+
 TEST(SampleFileTest, QuotedCells) {
     struct Case {
         const char* Name;
@@ -291,7 +305,8 @@ TEST(SampleFileTest, FormatWritesPlainLinesForPlainTexts) {
     sample.Input.Percent[0] = "0";
     sample.Input.Dia[0] = "0.04";
     sample.Input.Percent[2] = "100";
-    EXPECT_EQ(FormatSampleText(sample), "# Company: Acme, Inc.\n"
+    EXPECT_EQ(FormatSampleText(sample), "# Kolvaro sample\n"
+                                        "# Company: Acme, Inc.\n"
                                         "# Sample ID: \" B-7\"\n"
                                         "# Compaction (Uma): 6\n"
                                         "% Finer,Grain Dia. (mm)\n"

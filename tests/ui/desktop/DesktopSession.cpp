@@ -61,7 +61,7 @@ void DesktopSession::SetUp() {
         missing += " python3-dbus";
     if (!missing.empty()) {
         if (InCi())
-            FAIL() << "the desktop tests need:" << missing << " (scripts/install-deps)";
+            FAIL() << "the desktop tests need:" << missing << " (scripts/install-deps --tests)";
         // Elsewhere the whole program counts as skipped (CTest's SKIP_RETURN_CODE).
         std::cerr << "the desktop tests need:" << missing << "; skipped\n";
         std::exit(SkippedExitCode);

@@ -5,7 +5,8 @@
 // screen reader switches it on. Their logs stay in the session's directory while it runs.
 //
 // When a tool is missing the program exits with 77, which CTest counts as skipped, except
-// under CI (CI=true), where the missing tools fail the run: scripts/install-deps installs them.
+// under CI (CI=true), where the missing tools fail the run: scripts/install-deps --tests
+// installs them.
 
 #include <gtest/gtest.h>
 

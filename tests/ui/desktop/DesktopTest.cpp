@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -41,6 +43,23 @@ TEST_F(DesktopTest, MainWindowIsCentredAtItsOuterSizeFrameIncludedAndCannotBeRes
     ResizeWindow(Main, 900, 800);
     EXPECT_EQ(Describe(FrameRect(Main)), Describe(Centred));
     EXPECT_TRUE(Program->Running());
+}
+
+// The desktop matches the window to its entry by WM_CLASS's class: the entry's StartupWMClass.
+TEST_F(DesktopTest, TheWindowsClassIsTheDesktopEntrysStartupWMClass) {
+    std::ifstream entry(KOLVARO_DESKTOP_ENTRY);
+    std::string startupClass;
+    for (std::string line; std::getline(entry, line);)
+        if (line.starts_with("StartupWMClass="))
+            startupClass = line.substr(line.find('=') + 1);
+    ASSERT_FALSE(startupClass.empty()) << KOLVARO_DESKTOP_ENTRY << " names no StartupWMClass";
+
+    const std::string wmClass = PropertyText(Main, "WM_CLASS");
+    static const std::regex instanceAndClass(R"xx(= "([^"]*)", "([^"]*)")xx");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(wmClass, match, instanceAndClass)) << wmClass;
+    EXPECT_EQ(match.str(1), "kolvaro") << "the instance: the program's name";
+    EXPECT_EQ(match.str(2), startupClass);
 }
 
 TEST_F(DesktopTest, InformationWindowsOpenInPlaceWithoutTaskBarEntriesAndEnterPressesOK) {

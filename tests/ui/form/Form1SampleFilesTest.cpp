@@ -182,7 +182,7 @@ TEST(Form1SampleFiles, SaveWithoutAFileAsksWhereAndACancelChangesNothing) {
     EXPECT_EQ(f.Form.WindowTitle(), Caption);
     f.Files.Answers = {"/lab/b.txt"};
     f.Form.MenuClick(MenuItem::SaveSample);
-    EXPECT_EQ(f.Files.Files["/lab/b.txt"], "% Finer,Grain Dia. (mm)\n0,\n");
+    EXPECT_EQ(f.Files.Files["/lab/b.txt"], "# Kolvaro sample\n% Finer,Grain Dia. (mm)\n0,\n");
     f.Files.Answers = {"/lab/c.csv"};
     f.Form.MenuClick(MenuItem::SaveSampleAs);
     EXPECT_EQ(f.Files.Dialogs.back(), "save /lab/b.txt");

@@ -208,7 +208,7 @@ TEST_F(MainWindowFilesTest, ShortcutsTitleAndTheMark) {
     Files.Answers = {"/lab/a.csv"};
     QTest::keyClick(Window.Field(Control::Percent(0)), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Files.Dialogs, std::vector<std::string>{"save "});
-    EXPECT_EQ(Files.Files["/lab/a.csv"], "% Finer,Grain Dia. (mm)\n0,\n");
+    EXPECT_EQ(Files.Files["/lab/a.csv"], "# Kolvaro sample\n% Finer,Grain Dia. (mm)\n0,\n");
     EXPECT_EQ(Window.windowTitle().toStdString(), "a.csv - " + caption);
     EXPECT_EQ(System.Beeps, 0) << "a shortcut is no typed character";
 
