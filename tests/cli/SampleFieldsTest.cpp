@@ -126,7 +126,7 @@ TEST(SampleFields, SavedFormComputesAsTheWindowDoes) {
     gaps.Input.Dia[9] = "0.3";
     cases.push_back({"BlankRowsBetweenLastPercentNotHundred", gaps});
     SampleRows bad = gaps;
-    bad.Input.Percent[9] = "9,5";
+    bad.Input.Percent[9] = "9,5 %";
     bad.Input.Dia[4] = "0.2 mm";
     cases.push_back({"PercentNoNumberInRowTen", bad});
 

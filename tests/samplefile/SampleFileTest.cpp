@@ -116,8 +116,9 @@ TEST(SampleFileTest, RefusedTexts) {
          "too many rows: at most 21"},
         {"ThreeFields", "0,0.04\n# c\n4,0.075,12\n",
          "line 3: more than two fields (expected % Finer and Grain Dia. (mm))"},
-        {"DecimalCommas", "12,5;0,15\n",
-         "line 1: more than two fields (expected % Finer and Grain Dia. (mm))"},
+        {"CommaTableWithDecimalComma", "0,0.04\n100,\"2,5\"\n",
+         "line 2: \"2,5\" has a decimal comma (read as one only where every line is separated by "
+         "semicolons, or every one by tabs, and no number has a decimal point)"},
         {"EmptyMiddleField", "0,,0.04\n",
          "line 1: more than two fields (expected % Finer and Grain Dia. (mm))"},
         {"NulByte",
@@ -205,7 +206,7 @@ TEST(SampleFileTest, QuotedCells) {
     };
     const std::vector<Case> cases{
         {"SpreadsheetQuotes", "\"% Finer\",\"Grain Dia. (mm)\"\n\"0\",\"0.04\"\n", {{"0", "0.04"}}},
-        {"SeparatorsInside", "\"12,5\";\"0.1 mm\"\n", {{"12,5", "0.1 mm"}}},
+        {"SeparatorsInside", "\"1;2\",\"0.1 mm\"\n", {{"1;2", "0.1 mm"}}},
         {"Escapes", "% Finer,Dia\n\"a\\\"b\\\\c\\t\\x01\",x\n", {{"a\"b\\c\t\x01", "x"}}},
         {"EmptyQuoted", "\"\",\"\"\n", {{"", ""}}},
         {"UnclosedIsPlain", "% Finer,Dia\n\"0,0.04\n", {{"\"0", "0.04"}}},
@@ -269,7 +270,7 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
         s.Input.Percent[0] = "% Finer";
         s.Input.Dia[0] = "0.1 mm";
         s.Input.Percent[1] = "#4";
-        s.Input.Dia[1] = "12,5";
+        s.Input.Dia[1] = "1,2,5";
         s.Input.Percent[2] = " 1 ";
         s.Input.Dia[2] = "a;b\"c";
         s.Input.Percent[3] = "\xFF\xC3"; // not UTF-8: kept byte for byte

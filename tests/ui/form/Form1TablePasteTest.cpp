@@ -64,6 +64,10 @@ TEST(Form1TablePaste, FillsTheRowsFromTheField) {
          Control::Dia(0),
          "0.1\n0.2\n0.3\n",
          {{"", "0.1"}, {"", "0.2"}, {"", "0.3"}}},
+        {"HeaderNamingNeitherColumnKeepsTheFormsOrder",
+         Control::Percent(0),
+         "a\tb\n0\t0.1\n100\t0.2\n",
+         {{"0", "0.1"}, {"100", "0.2"}}},
         {"ExactlyToTheLastRow",
          Control::Percent(19),
          "90\t5\n100\t6\n",
@@ -96,13 +100,16 @@ TEST(Form1TablePaste, RefusedTablesChangeNothing) {
     const std::vector<PasteCase> cases{
         {"TooManyLines", Control::Percent(2), tooMany, {}},
         {"BadCell", Control::Dia(0), "0\t0.1\n10\t0,2\n100\t0.3\n", {}},
-        {"HeaderNamingNothing", Control::Percent(0), "a\tb\n0\t0.1\n100\t0.2\n", {}},
+        {"HeaderNamingOnlyColumnsLeftOut",
+         Control::Percent(0),
+         "Sieve No.\t% Retained\n4\t0\n200\t12\n",
+         {}},
         {"ThreeCellsNoHeader", Control::Percent(0), "0 0.1 5\n100 0.2 6\n", {}},
     };
     const std::vector<std::string> messages{
         "\r\n\r\nThe pasted table does not fit: line 21 would go past row 21, the last row.",
         "\r\n\r\nLine 2 of the pasted table holds \"0,2\", which is not a number.",
-        "\r\n\r\nLine 1 of the pasted table holds \"a\", which is not a number.",
+        "\r\n\r\nLine 1 of the pasted table holds \"Sieve No.\", which is not a number.",
         "\r\n\r\nLine 1 of the pasted table has more than two cells and no header line names "
         "its columns.",
     };
