@@ -138,7 +138,8 @@ std::vector<std::string> SplitRow(std::string_view line, CellSeparator separator
     if (separator == CellSeparator::Tab && everyTab)
         return SplitCells(line, '\t', true);
     const bool leadingTab = separator == CellSeparator::Tab && !line.empty() && line[0] == '\t';
-    std::vector<std::string> cells = SplitCells(TrimBlanks(line), DelimiterOf(separator), false);
+    const char delimiter = separator == CellSeparator::Tab ? NoDelimiter : DelimiterOf(separator);
+    std::vector<std::string> cells = SplitCells(TrimBlanks(line), delimiter, false);
     if (leadingTab)
         cells.insert(cells.begin(), std::string());
     return cells;
