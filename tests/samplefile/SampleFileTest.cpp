@@ -93,6 +93,7 @@ TEST(SampleFileTest, LayoutRules) {
         {"OneFieldLeavesDiameterEmpty", "0,0.04\n100\n", {{"0", "0.04"}, {"100", ""}}},
         {"TrailingSeparatorAddsNoField", "0,0.04,\n100;6.3;\n", {{"0", "0.04"}, {"100", "6.3"}}},
         {"EmptyPercentKeepsItsRow", ",0.04\n0,0.05\n", {{"", "0.04"}, {"0", "0.05"}}},
+        {"SemicolonsWithDecimalCommas", "12,5;0,15\n", {{"12.5", "0.15"}}},
         {"EmptyText", "", {}},
         {"TwentyOneRows", RowLines(21), NumberedRows(21)},
     };
@@ -282,6 +283,21 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
         EXPECT_EQ(back.Error, "") << text;
         EXPECT_EQ(FieldsOf(back), FieldsOf(c.Sample)) << text;
     }
+}
+
+// A decimal comma that a single-line paste left in a field is written as it stands, and is
+// named when the file is opened again rather than read as the number before the comma.
+TEST(SampleFileTest, SavedDecimalCommaIsNamedOnOpening) {
+    SampleRows sample;
+    sample.Input.Percent[0] = "0";
+    sample.Input.Dia[0] = "0.04";
+    sample.Input.Percent[1] = "100";
+    sample.Input.Dia[1] = "12,5";
+    const std::string text = FormatSampleText(sample);
+    EXPECT_EQ(text, "% Finer,Grain Dia. (mm)\n0,0.04\n100,\"12,5\"\n");
+    EXPECT_EQ(ParseSampleText(text).Error,
+              "line 3: \"12,5\" has a decimal comma (read as one only where every line is "
+              "separated by semicolons, or every one by tabs, and no number has a decimal point)");
 }
 
 TEST(SampleFileTest, FormatWritesPlainLinesForPlainTexts) {
