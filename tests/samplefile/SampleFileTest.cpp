@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "samplefile/SampleFields.h"
+#include "tests/support/EightRowSample.h"
 
 namespace Kolvaro {
 namespace {
@@ -234,14 +235,7 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
         cases.push_back({name, sample});
     };
     add("Empty", [](SampleRows&) {});
-    add("EightRows", [](SampleRows& s) {
-        const char* rows[][2] = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-                                 {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
-        for (std::size_t i = 0; i < 8; ++i) {
-            s.Input.Percent[i] = rows[i][0];
-            s.Input.Dia[i] = rows[i][1];
-        }
-    });
+    add("EightRows", [](SampleRows& s) { s.Input = Testing::EightRowInput(); });
     add("TwentyOneRowsAndEveryField", [](SampleRows& s) {
         for (std::size_t i = 0; i < MaxSieveRows; ++i) {
             s.Input.Percent[i] = std::to_string(i * 5);
@@ -298,6 +292,22 @@ TEST(SampleFileTest, SavedDecimalCommaIsNamedOnOpening) {
     EXPECT_EQ(ParseSampleText(text).Error,
               "line 3: \"12,5\" has a decimal comma (read as one only where every line is "
               "separated by semicolons, or every one by tabs, and no number has a decimal point)");
+}
+
+// The eight-row sample as the window saves it, and every other text form of it that a lab
+// writes, reads as the same eight rows.
+TEST(SampleFileTest, EightRowSampleInEveryForm) {
+    SampleRows sample;
+    sample.Input = Testing::EightRowInput();
+    EXPECT_EQ(FormatSampleText(sample), Testing::EightRowSavedText());
+    for (const std::string& text :
+         {Testing::EightRowSavedText(), Testing::EightRowFileText(), Testing::EightRowFileText(';'),
+          Testing::EightRowSpreadsheetText(), Testing::EightRowLabSheetText()}) {
+        SCOPED_TRACE(text);
+        const SampleRows read = ParseSampleText(text);
+        EXPECT_EQ(read.Error, "");
+        EXPECT_EQ(RowsOf(read), Testing::EightRowPairs());
+    }
 }
 
 TEST(SampleFileTest, FormatWritesPlainLinesForPlainTexts) {

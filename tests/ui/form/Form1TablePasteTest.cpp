@@ -29,17 +29,10 @@ struct PasteCase {
 };
 
 TEST(Form1TablePaste, FillsTheRowsFromTheField) {
-    const Rows eight = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-                        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
+    const Rows eight = EightRowPairs();
     const std::vector<PasteCase> cases{
-        {"TabSeparatedWithHeader", Control::Percent(0),
-         "% Finer\tGrain Dia. (mm)\r\n0\t0.04\r\n4\t0.075\r\n12\t0.15\r\n20\t0.21\r\n"
-         "45\t0.425\r\n70\t0.85\r\n92\t2\r\n100\t6.3\r\n",
-         eight},
-        {"DescendingReversedColumnsFromALabSheet", Control::Dia(0),
-         "Sieve (mm)\t% Passing\n6.3\t100\n2\t92\n0.85\t70\n0.425\t45\n0.21\t20\n0.15\t12\n"
-         "0.075\t4\n0.04\t0\n",
-         eight},
+        {"TabSeparatedWithHeader", Control::Percent(0), EightRowSpreadsheetText(), eight},
+        {"DescendingReversedColumnsFromALabSheet", Control::Dia(0), EightRowLabSheetText(), eight},
         {"HeaderPicksTwoOfFourColumns",
          Control::Percent(0),
          "Sieve No.;Size;% Retained;Percent\n#4;4.75;0;100\n#200;0.075;12.5;0\n",
@@ -86,8 +79,7 @@ TEST(Form1TablePaste, FillsTheRowsFromTheField) {
 
 TEST(Form1TablePaste, PastedTableRunsAsTyped) {
     LoadedForm f;
-    f.Form.PasteTable(Control::Percent(0), "100,6.3\n92,2\n70,0.85\n45,0.425\n20,0.21\n"
-                                           "12,0.15\n4,0.075\n0,0.04\n");
+    f.Form.PasteTable(Control::Percent(0), EightRowTable({.Separator = ',', .LargestFirst = true}));
     f.Calculate();
     EXPECT_TRUE(f.Form.MenuPrintEnabled());
     EXPECT_EQ(f.Form.Text(Control::HydConduct(1)), "1.59E-02");

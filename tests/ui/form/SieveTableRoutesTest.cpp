@@ -40,8 +40,7 @@ struct PastedForm : LoadedForm {
     }
 };
 
-const Rows EightRows = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-                        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
+const Rows EightRows = EightRowPairs();
 
 const std::string CommaNote = " has a decimal comma (read as one only where every line is "
                               "separated by semicolons, or every one by tabs, and no number "
@@ -59,8 +58,10 @@ const std::vector<TableCase>& Cases() {
     static const std::vector<TableCase> cases{
         // Header forms: the captions pick the columns, in any order and among others.
         {"SieveMmPassingLargestFirst",
-         "Sieve (mm),% Passing\n6.3,100\n2,92\n0.85,70\n0.425,45\n0.21,20\n0.15,12\n0.075,4\n"
-         "0.04,0\n",
+         EightRowTable({.Separator = ',',
+                        .Header = "Sieve (mm),% Passing",
+                        .DiaFirst = true,
+                        .LargestFirst = true}),
          EightRows},
         {"OpeningMmFinerSemicolons",
          "Opening (mm);% Finer\n0.04;0\n6.3;100\n",
