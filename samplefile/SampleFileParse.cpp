@@ -67,7 +67,7 @@ std::string ProblemText(const SieveTableProblem& problem) {
     const std::string line = "line " + std::to_string(problem.Line) + ": ";
     switch (problem.Fault) {
     case SieveTableFault::MoreCellsThanHeader:
-        if (problem.HeaderCells > 2) {
+        if (problem.HeaderCells != 2) {
             return line + "more fields than the header names";
         }
         [[fallthrough]];

@@ -2,6 +2,8 @@
 // Ctrl+V of a table into the form. Each text is entered alike by both, or refused with the
 // line named in each route's words.
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "tests/ui/form/FakeSampleFiles.h"
@@ -47,6 +49,10 @@ const std::string CommaNote = " has a decimal comma (read as one only where ever
                               "has a decimal point)";
 
 struct TableCase {
+    TableCase(const char* name, std::string text, Rows entered, std::string fileProblem = {},
+              std::string pasteProblem = {})
+        : Name(name), Text(std::move(text)), Entered(std::move(entered)),
+          FileProblem(std::move(fileProblem)), PasteProblem(std::move(pasteProblem)) {}
     const char* Name;
     std::string Text;
     Rows Entered;             // what a route that takes the table enters from row 1
@@ -115,6 +121,11 @@ const std::vector<TableCase>& Cases() {
          "Line 3 of the pasted table has more cells than its header line."},
         {"RowWiderThanFourCaptions",
          "Sieve No.;Size (mm);% Retained;% Passing\n4;4.75;0;100;9\n200;0.075;12.5;0\n",
+         {},
+         "line 2: more fields than the header names",
+         "Line 2 of the pasted table has more cells than its header line."},
+        {"RowWiderThanItsOneCaption",
+         "% Finer;\n0;0.04\n",
          {},
          "line 2: more fields than the header names",
          "Line 2 of the pasted table has more cells than its header line."},
