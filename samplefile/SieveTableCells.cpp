@@ -116,19 +116,31 @@ CellSeparator SeparatorOf(std::string_view line) {
     bool tab = false;
     bool semicolon = false;
     bool comma = false;
+    // A comma or semicolon beside a blank or at an end of the line separates, even with tabs
+    // in the line ("0,\t0.04" pads a comma-separated row); one between two characters of a
+    // tab line is a cell's own ("0\t0,04").
+    bool semicolonSeparates = false;
+    bool commaSeparates = false;
     for (; i < line.size(); ++i) {
         std::size_t end = 0;
         if (MayOpenQuote(line, i) && ReadQuotedText(line.substr(i), end)) {
             i += end - 1;
             continue;
         }
-        tab = tab || line[i] == '\t';
-        semicolon = semicolon || line[i] == ';';
-        comma = comma || line[i] == ',';
+        const char c = line[i];
+        const bool besideBlank =
+            i == 0 || i + 1 == line.size() || IsBlank(line[i - 1]) || IsBlank(line[i + 1]);
+        tab = tab || c == '\t';
+        semicolon = semicolon || c == ';';
+        comma = comma || c == ',';
+        semicolonSeparates = semicolonSeparates || (c == ';' && besideBlank);
+        commaSeparates = commaSeparates || (c == ',' && besideBlank);
     }
-    if (tab || (leadingTab && !semicolon && !comma))
+    if (tab && !semicolonSeparates && !commaSeparates)
         return CellSeparator::Tab;
-    if (semicolon)
+    if (!tab && leadingTab && !semicolon && !comma)
+        return CellSeparator::Tab;
+    if (semicolon && (!tab || semicolonSeparates))
         return CellSeparator::Semicolon;
     return comma ? CellSeparator::Comma : CellSeparator::Blanks;
 }

@@ -155,6 +155,7 @@ const std::vector<TableCase>& Cases() {
         {"TabsAligningColumnsWithoutHeader",
          "0\t\t0.04\n100\t6.3\n",
          {{"0", "0.04"}, {"100", "6.3"}}},
+        {"CommasPaddedWithTabs", "0,\t0.04\n100 ,\t6.3\n", {{"0", "0.04"}, {"100", "6.3"}}},
         {"BlankLinesSkipped", "0,0.04\n\n \t \n100,6.3\n", {{"0", "0.04"}, {"100", "6.3"}}},
 
         // Decimal commas: read in an all-semicolon or all-tab table without decimal points...
