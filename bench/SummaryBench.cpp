@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,14 +14,14 @@
 #include "chart/CurveChartBuilder.h"
 #include "chart/qt/CurveChartFiles.h"
 #include "report/summary/qt/SummaryDocument.h"
+#include "tests/support/EightRowSample.h"
 
 namespace Kolvaro {
 namespace {
 
-using Rows = std::vector<std::pair<const char*, const char*>>;
+using Rows = std::vector<std::pair<std::string, std::string>>;
 
-const Rows EightRows = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-                        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
+const Rows EightRows = Testing::EightRowPairs();
 const Rows TwentyOneRows = {{"0", "0.001"},  {"3", "0.002"}, {"6", "0.004"}, {"9", "0.006"},
                             {"12", "0.01"},  {"15", "0.02"}, {"20", "0.04"}, {"25", "0.06"},
                             {"30", "0.075"}, {"35", "0.1"},  {"40", "0.15"}, {"45", "0.25"},

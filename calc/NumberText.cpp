@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "calc/Blanks.h"
+
 namespace Kolvaro {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -186,10 +185,7 @@ std::string ExponentText(int exponent) {
 } // namespace
 
 DecimalReading ReadWholeDecimal(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
+    text = TrimBlanks(text);
     const Scan scan = ScanNumber(text);
     if (scan.Length == 0 || scan.Length != text.size())
         return {.Status = DecimalStatus::NotANumber};

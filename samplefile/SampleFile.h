@@ -2,8 +2,9 @@
 // A sample file: one sample of the entry form as text, read by the window and by kolvaro-calc.
 //
 // Rows: one sieve row per line, "% Finer" then "Grain Dia. (mm)", separated by a comma,
-// semicolon, tab or blanks. Blank lines and lines starting with '#' are skipped, and a first
-// line whose first field does not read as a number is a header and is skipped.
+// semicolon, tab or blanks. Blank lines and lines starting with '#' are skipped; every other
+// line belongs to the sieve table, read as a pasted table is (samplefile/SieveTable.h): a
+// header that names the columns, a table from the largest sieve down, decimal commas.
 //
 // Field lines: before the first row (or header), a comment "# Caption: text" with one of the
 // form's captions (SampleFieldCaptions) gives that field's text; every other comment stays a
@@ -41,7 +42,8 @@ struct SampleText {
 SampleText ReadSampleText(const std::string& path);
 
 // Splits a sample text into rows and fields. Refuses text with NUL bytes or invalid UTF-8,
-// lines with more than two fields and more than MaxSieveRows rows. Never throws.
+// a table that ReadSieveTable refuses and more than MaxSieveRows rows, naming the line; a
+// cell that is no number is kept for the engine to name. Never throws.
 SampleRows ParseSampleText(std::string_view text);
 
 // The text that ParseSampleText reads back as exactly this sample: the comment line

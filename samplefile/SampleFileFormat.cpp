@@ -1,14 +1,11 @@
 #include "samplefile/SampleFile.h"
 
+#include "calc/Blanks.h"
 #include "samplefile/QuotedText.h"
 #include "samplefile/SampleFields.h"
 
 namespace Kolvaro {
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
 
 // A field line's text reads back as it stands unless blanks at its ends would be trimmed or a
 // leading quote would start a quoted text.

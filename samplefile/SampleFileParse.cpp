@@ -1,22 +1,17 @@
 #include "samplefile/SampleFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "calc/NumberText.h"
+#include "calc/Blanks.h"
 #include "samplefile/QuotedText.h"
 #include "samplefile/SampleFields.h"
+#include "samplefile/SieveTable.h"
 #include "samplefile/Utf8.h"
 
 namespace Kolvaro {
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-bool IsDelimiter(char c) {
-    return c == ',' || c == ';';
-}
 
 // The 1-based line of the first byte that makes the text unusable, with the reason.
 std::string CheckText(std::string_view text) {
@@ -35,102 +30,6 @@ std::string CheckText(std::string_view text) {
     return {};
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// Skips the separator at i: a run of blanks with at most one comma or semicolon in it.
-std::size_t SkipSeparator(std::string_view line, std::size_t i) {
-    while (i < line.size() && IsBlank(line[i])) {
-        ++i;
-    }
-    if (i < line.size() && IsDelimiter(line[i])) {
-        ++i;
-        while (i < line.size() && IsBlank(line[i])) {
-            ++i;
-        }
-    }
-    return i;
-}
-
-// Fields of a trimmed, non-empty line. "0, 0.04" has two fields and "0,,0.04" has an empty
-// middle one. A field that starts with a double quote is a quoted text, which may hold
-// separators; a line whose quoted text does not read is split as plain text.
-std::optional<std::vector<std::string>> SplitQuotedFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t i = 0;
-    while (true) {
-        std::size_t end = i;
-        if (i < line.size() && line[i] == '"') {
-            std::optional<std::string> text = ReadQuotedText(line.substr(i), end);
-            if (!text) {
-                return std::nullopt;
-            }
-            end += i;
-            if (end < line.size() && !IsBlank(line[end]) && !IsDelimiter(line[end])) {
-                return std::nullopt;
-            }
-            fields.push_back(std::move(*text));
-        } else {
-            while (end < line.size() && !IsBlank(line[end]) && !IsDelimiter(line[end])) {
-                ++end;
-            }
-            fields.emplace_back(line.substr(i, end - i));
-        }
-        if (end == line.size()) {
-            break;
-        }
-        i = SkipSeparator(line, end);
-    }
-    return fields;
-}
-
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    if (line.find('"') != std::string_view::npos) {
-        if (std::optional<std::vector<std::string>> quoted = SplitQuotedFields(line)) {
-            fields = std::move(*quoted);
-        }
-    }
-    if (fields.empty()) {
-        std::size_t start = 0;
-        std::size_t i = 0;
-        while (i < line.size()) {
-            if (!IsBlank(line[i]) && !IsDelimiter(line[i])) {
-                ++i;
-                continue;
-            }
-            fields.emplace_back(line.substr(start, i - start));
-            i = SkipSeparator(line, i);
-            start = i;
-        }
-        fields.emplace_back(line.substr(start));
-    }
-    // A trailing separator, as spreadsheets write, adds no field.
-    while (fields.size() > 1 && fields.back().empty()) {
-        fields.pop_back();
-    }
-    return fields;
-}
-
-// A header names its columns ("% Finer", "Percent"); a field that starts like a number is
-// kept as a row even when it is a bad one, so the engine reports it instead of dropping it.
-bool IsHeaderField(std::string_view field) {
-    if (ParseWholeDecimal(field).has_value() || field.empty()) {
-        return false;
-    }
-    const char first = field.front();
-    const bool startsLikeNumber =
-        (first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.';
-    return !startsLikeNumber;
-}
-
 bool SameCaption(std::string_view text, std::string_view caption) {
     if (text.size() < caption.size()) {
         return false;
@@ -147,13 +46,13 @@ bool SameCaption(std::string_view text, std::string_view caption) {
 // A comment line "# Caption: text" with one of the form's captions sets that field's text.
 bool ReadFieldLine(std::string_view line, SampleRows& rows) {
     line.remove_prefix(1); // the '#'
-    line = Trim(line);
+    line = TrimBlanks(line);
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
         const std::string_view caption = SampleFieldCaptions[index];
         if (!SameCaption(line, caption)) {
             continue;
         }
-        const std::string_view value = Trim(line.substr(caption.size()));
+        const std::string_view value = TrimBlanks(line.substr(caption.size()));
         std::size_t end = 0;
         std::optional<std::string> quoted = ReadQuotedText(value, end);
         SampleFieldText(rows, index) =
@@ -161,6 +60,31 @@ bool ReadFieldLine(std::string_view line, SampleRows& rows) {
         return true;
     }
     return false;
+}
+
+// A refused table, as the file's problem: "line N: ...".
+std::string ProblemText(const SieveTableProblem& problem) {
+    const std::string line = "line " + std::to_string(problem.Line) + ": ";
+    switch (problem.Fault) {
+    case SieveTableFault::MoreCellsThanHeader:
+        if (problem.HeaderCells != 2) {
+            return line + "more fields than the header names";
+        }
+        [[fallthrough]];
+    case SieveTableFault::TooManyCells:
+        return line + "more than two fields (expected % Finer and Grain Dia. (mm))";
+    case SieveTableFault::NoPercentColumn:
+        return line + "the header names no % Finer column";
+    case SieveTableFault::NoDiaColumn:
+        return line + "the header names no Grain Dia. (mm) column";
+    case SieveTableFault::DecimalComma:
+        return line + "\"" + problem.Cell +
+               "\" has a decimal comma (read as one only where every line is separated by "
+               "semicolons, or every one by tabs, and no number has a decimal point)";
+    case SieveTableFault::NotANumber:
+        break;
+    }
+    return line + "\"" + problem.Cell + "\" is not a number";
 }
 
 } // namespace
@@ -174,42 +98,42 @@ SampleRows ParseSampleText(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) { // byte-order mark of editors and spreadsheets
         text.remove_prefix(3);
     }
-    bool firstContentLine = true;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        if (line.empty()) {
-            continue;
-        }
-        if (line.front() == '#') {
-            if (firstContentLine) {
-                ReadFieldLine(line, rows);
+    // Comments and field lines are the file's own; every other line is the sieve table's.
+    std::vector<SieveTableLine> tableLines;
+    for (const SieveTableLine& line : LinesOf(text)) {
+        const std::string_view trimmed = TrimBlanks(line.Text);
+        if (trimmed.starts_with('#')) {
+            if (tableLines.empty()) {
+                ReadFieldLine(trimmed, rows);
             }
             continue;
         }
-        std::vector<std::string> fields = SplitFields(line);
-        const bool header = firstContentLine && IsHeaderField(fields.front());
-        firstContentLine = false;
-        if (header) {
-            continue;
+        if (!trimmed.empty()) {
+            tableLines.push_back(line);
         }
-        if (fields.size() > 2) {
-            rows.Error = "line " + std::to_string(lineNumber) +
-                         ": more than two fields (expected % Finer and Grain Dia. (mm))";
-            return rows;
+    }
+    const SieveTable table = ReadSieveTable(tableLines);
+    // The 22nd row, when it comes before the line that the table refuses, is the fault.
+    if (table.Rows.size() > MaxSieveRows) {
+        std::vector<int> rowLines;
+        for (const SieveTableRow& row : table.Rows) {
+            rowLines.push_back(row.Line);
         }
-        if (rows.RowCount == MaxSieveRows) {
+        std::sort(rowLines.begin(), rowLines.end());
+        if (!table.Refused || rowLines[MaxSieveRows] < table.Refused->Line) {
             rows.Error = "too many rows: at most 21";
             return rows;
         }
-        const auto row = static_cast<std::size_t>(rows.RowCount);
-        rows.Input.Percent[row] = std::move(fields[0]);
-        if (fields.size() == 2) {
-            rows.Input.Dia[row] = std::move(fields[1]);
-        }
+    }
+    if (table.Refused) {
+        rows.Error = ProblemText(*table.Refused);
+        return rows;
+    }
+    // A column that no header names is "% Finer", as in a file of one column.
+    for (const SieveTableRow& row : table.Rows) {
+        const auto index = static_cast<std::size_t>(rows.RowCount);
+        rows.Input.Percent[index] = row.Percent;
+        rows.Input.Dia[index] = row.Dia;
         ++rows.RowCount;
     }
     return rows;

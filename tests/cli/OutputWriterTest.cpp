@@ -10,6 +10,7 @@
 #include "cli/OutputWriter.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFile.h"
+#include "tests/support/EightRowSample.h"
 
 namespace Kolvaro {
 namespace {
@@ -28,10 +29,7 @@ SampleOutcome NegativeZeroSample() {
     options.Porosity = "-0";
     options.HazenFactor = "-0";
     options.UmaFactor = "-0";
-    return RunSample("s.csv",
-                     ParseSampleText("0 0.04\n4 0.075\n12 0.15\n20 0.21\n45 0.425\n70 0.85\n"
-                                     "92 2\n100 6.3\n"),
-                     options);
+    return RunSample("s.csv", ParseSampleText(Testing::EightRowFileText()), options);
 }
 
 std::string Written(OutputFormat format, const SampleOutcome& outcome) {

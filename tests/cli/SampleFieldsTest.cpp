@@ -15,6 +15,7 @@
 #include "calc/MethodSteps.h"
 #include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"
+#include "tests/support/EightRowSample.h"
 
 namespace Kolvaro {
 namespace {
@@ -24,8 +25,7 @@ using CliTesting::ExamplePath;
 using CliTesting::RunKolvaroCalc;
 using CliTesting::ScratchFolder;
 
-const std::string EightRows = "0 0.04\n4 0.075\n12 0.15\n20 0.21\n45 0.425\n70 0.85\n92 2\n"
-                              "100 6.3\n";
+const std::string EightRows = Testing::EightRowFileText();
 
 // The result line of one method in the text output.
 std::string MethodLine(const std::string& out, int method) {
@@ -130,7 +130,7 @@ TEST(SampleFields, SavedFormComputesAsTheWindowDoes) {
     gaps.Input.Dia[9] = "0.3";
     cases.push_back({"BlankRowsBetweenLastPercentNotHundred", gaps});
     SampleRows bad = gaps;
-    bad.Input.Percent[9] = "9,5";
+    bad.Input.Percent[9] = "9,5 %";
     bad.Input.Dia[4] = "0.2 mm";
     cases.push_back({"PercentNoNumberInRowTen", bad});
 

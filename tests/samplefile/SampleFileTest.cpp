@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "samplefile/SampleFields.h"
+#include "tests/support/EightRowSample.h"
 
 namespace Kolvaro {
 namespace {
@@ -93,6 +94,7 @@ TEST(SampleFileTest, LayoutRules) {
         {"OneFieldLeavesDiameterEmpty", "0,0.04\n100\n", {{"0", "0.04"}, {"100", ""}}},
         {"TrailingSeparatorAddsNoField", "0,0.04,\n100;6.3;\n", {{"0", "0.04"}, {"100", "6.3"}}},
         {"EmptyPercentKeepsItsRow", ",0.04\n0,0.05\n", {{"", "0.04"}, {"0", "0.05"}}},
+        {"SemicolonsWithDecimalCommas", "12,5;0,15\n", {{"12.5", "0.15"}}},
         {"EmptyText", "", {}},
         {"TwentyOneRows", RowLines(21), NumberedRows(21)},
     };
@@ -116,8 +118,9 @@ TEST(SampleFileTest, RefusedTexts) {
          "too many rows: at most 21"},
         {"ThreeFields", "0,0.04\n# c\n4,0.075,12\n",
          "line 3: more than two fields (expected % Finer and Grain Dia. (mm))"},
-        {"DecimalCommas", "12,5;0,15\n",
-         "line 1: more than two fields (expected % Finer and Grain Dia. (mm))"},
+        {"CommaTableWithDecimalComma", "0,0.04\n100,\"2,5\"\n",
+         "line 2: \"2,5\" has a decimal comma (read as one only where every line is separated by "
+         "semicolons, or every one by tabs, and no number has a decimal point)"},
         {"EmptyMiddleField", "0,,0.04\n",
          "line 1: more than two fields (expected % Finer and Grain Dia. (mm))"},
         {"NulByte",
@@ -219,7 +222,7 @@ TEST(SampleFileTest, QuotedCells) {
     };
     const std::vector<Case> cases{
         {"SpreadsheetQuotes", "\"% Finer\",\"Grain Dia. (mm)\"\n\"0\",\"0.04\"\n", {{"0", "0.04"}}},
-        {"SeparatorsInside", "\"12,5\";\"0.1 mm\"\n", {{"12,5", "0.1 mm"}}},
+        {"SeparatorsInside", "\"1;2\",\"0.1 mm\"\n", {{"1;2", "0.1 mm"}}},
         {"Escapes", "% Finer,Dia\n\"a\\\"b\\\\c\\t\\x01\",x\n", {{"a\"b\\c\t\x01", "x"}}},
         {"EmptyQuoted", "\"\",\"\"\n", {{"", ""}}},
         {"UnclosedIsPlain", "% Finer,Dia\n\"0,0.04\n", {{"\"0", "0.04"}}},
@@ -246,14 +249,7 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
         cases.push_back({name, sample});
     };
     add("Empty", [](SampleRows&) {});
-    add("EightRows", [](SampleRows& s) {
-        const char* rows[][2] = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-                                 {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
-        for (std::size_t i = 0; i < 8; ++i) {
-            s.Input.Percent[i] = rows[i][0];
-            s.Input.Dia[i] = rows[i][1];
-        }
-    });
+    add("EightRows", [](SampleRows& s) { s.Input = Testing::EightRowInput(); });
     add("TwentyOneRowsAndEveryField", [](SampleRows& s) {
         for (std::size_t i = 0; i < MaxSieveRows; ++i) {
             s.Input.Percent[i] = std::to_string(i * 5);
@@ -283,7 +279,7 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
         s.Input.Percent[0] = "% Finer";
         s.Input.Dia[0] = "0.1 mm";
         s.Input.Percent[1] = "#4";
-        s.Input.Dia[1] = "12,5";
+        s.Input.Dia[1] = "1,2,5";
         s.Input.Percent[2] = " 1 ";
         s.Input.Dia[2] = "a;b\"c";
         s.Input.Percent[3] = "\xFF\xC3"; // not UTF-8: kept byte for byte
@@ -294,6 +290,37 @@ TEST(SampleFileTest, FormatReadsBackExactly) {
         const SampleRows back = ParseSampleText(text);
         EXPECT_EQ(back.Error, "") << text;
         EXPECT_EQ(FieldsOf(back), FieldsOf(c.Sample)) << text;
+    }
+}
+
+// A decimal comma that a single-line paste left in a field is written as it stands, and is
+// named when the file is opened again rather than read as the number before the comma.
+TEST(SampleFileTest, SavedDecimalCommaIsNamedOnOpening) {
+    SampleRows sample;
+    sample.Input.Percent[0] = "0";
+    sample.Input.Dia[0] = "0.04";
+    sample.Input.Percent[1] = "100";
+    sample.Input.Dia[1] = "12,5";
+    const std::string text = FormatSampleText(sample);
+    EXPECT_EQ(text, "# Kolvaro sample\n% Finer,Grain Dia. (mm)\n0,0.04\n100,\"12,5\"\n");
+    EXPECT_EQ(ParseSampleText(text).Error,
+              "line 4: \"12,5\" has a decimal comma (read as one only where every line is "
+              "separated by semicolons, or every one by tabs, and no number has a decimal point)");
+}
+
+// The eight-row sample as the window saves it, and every other text form of it that a lab
+// writes, reads as the same eight rows.
+TEST(SampleFileTest, EightRowSampleInEveryForm) {
+    SampleRows sample;
+    sample.Input = Testing::EightRowInput();
+    EXPECT_EQ(FormatSampleText(sample), Testing::EightRowSavedText());
+    for (const std::string& text :
+         {Testing::EightRowSavedText(), Testing::EightRowFileText(), Testing::EightRowFileText(';'),
+          Testing::EightRowSpreadsheetText(), Testing::EightRowLabSheetText()}) {
+        SCOPED_TRACE(text);
+        const SampleRows read = ParseSampleText(text);
+        EXPECT_EQ(read.Error, "");
+        EXPECT_EQ(RowsOf(read), Testing::EightRowPairs());
     }
 }
 

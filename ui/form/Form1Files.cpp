@@ -152,7 +152,7 @@ bool Form1::PasteTable(ControlId field, const std::string& text) {
     std::string problem = table->Error;
     const int room = MaxSieveRows - firstRow;
     if (problem.empty() && static_cast<int>(table->Rows.size()) > room) {
-        const LabTableRow& over = table->Rows[static_cast<std::size_t>(room)];
+        const SieveTableRow& over = table->Rows[static_cast<std::size_t>(room)];
         problem = "The pasted table does not fit: line " + std::to_string(over.Line) +
                   " would go past row 21, the last row.";
     }
@@ -162,13 +162,16 @@ bool Form1::PasteTable(ControlId field, const std::string& text) {
     }
     for (std::size_t i = 0; i < table->Rows.size(); ++i) {
         const int row = firstRow + static_cast<int>(i);
-        const LabTableRow& entry = table->Rows[i];
-        if (table->SingleColumn) {
+        const SieveTableRow& entry = table->Rows[i];
+        // One column that no header names goes into the column pasted into.
+        if (table->Columns == SieveTableColumns::Unnamed) {
             SetText(percentField ? Control::Percent(row) : Control::Dia(row), entry.Percent);
             continue;
         }
-        SetText(Control::Percent(row), entry.Percent);
-        SetText(Control::Dia(row), entry.Dia);
+        if (table->Columns != SieveTableColumns::DiaOnly)
+            SetText(Control::Percent(row), entry.Percent);
+        if (table->Columns != SieveTableColumns::PercentOnly)
+            SetText(Control::Dia(row), entry.Dia);
     }
     return true;
 }

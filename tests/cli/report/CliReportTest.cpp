@@ -25,6 +25,7 @@
 
 #include "report/qt/SystemReportLocale.h"
 #include "tests/cli/report/ReportProcess.h"
+#include "tests/support/EightRowSample.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfPages.h"
 
@@ -235,8 +236,10 @@ TEST(CliReport, ReportTextsComeFromTheFileUnlessAnOptionGivesThem) {
     const QString sample = folder.filePath("sample.csv");
     QFile file(sample);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("# Company: Acme Drilling Ltd\n# Sample ID: BH-3\n# Compaction (Uma): 600\n"
-               "0,0.04\n4,0.075\n12,0.15\n20,0.21\n45,0.425\n70,0.85\n92,2\n100,6.3\n");
+    const std::string text = "# Company: Acme Drilling Ltd\n# Sample ID: BH-3\n"
+                             "# Compaction (Uma): 600\n" +
+                             Testing::EightRowFileText(',');
+    file.write(text.data(), static_cast<qint64>(text.size()));
     file.close();
     const QString pdf = folder.filePath("sample.pdf");
     const CalcRun run =

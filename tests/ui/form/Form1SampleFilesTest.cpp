@@ -127,8 +127,11 @@ TEST(Form1SampleFiles, OpenFailuresLeaveTheFormUnchanged) {
         {"BinaryFile", "/lab/logo.png", std::string("\x89PNG\r\n\x1A\n\0\0", 10),
          "not a text file (invalid UTF-8 on line 1)"},
         {"TwentyTwoRows", "/lab/long.csv", twentyTwo, "too many rows: at most 21"},
-        {"BadNumber", "/lab/comma.csv", "0;0,04\n12,5;0,15\n",
-         "line 1: more than two fields (expected % Finer and Grain Dia. (mm))"},
+        {"ThreeFields", "/lab/wide.csv", "0;0.04\n12;0.15;7\n",
+         "line 2: more than two fields (expected % Finer and Grain Dia. (mm))"},
+        {"DecimalCommaAmongPoints", "/lab/comma.csv", "0;0.04\n12,5;0.15\n",
+         "line 2: \"12,5\" has a decimal comma (read as one only where every line is separated "
+         "by semicolons, or every one by tabs, and no number has a decimal point)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -29,17 +29,10 @@ struct PasteCase {
 };
 
 TEST(Form1TablePaste, FillsTheRowsFromTheField) {
-    const Rows eight = {{"0", "0.04"},   {"4", "0.075"}, {"12", "0.15"}, {"20", "0.21"},
-                        {"45", "0.425"}, {"70", "0.85"}, {"92", "2"},    {"100", "6.3"}};
+    const Rows eight = EightRowPairs();
     const std::vector<PasteCase> cases{
-        {"TabSeparatedWithHeader", Control::Percent(0),
-         "% Finer\tGrain Dia. (mm)\r\n0\t0.04\r\n4\t0.075\r\n12\t0.15\r\n20\t0.21\r\n"
-         "45\t0.425\r\n70\t0.85\r\n92\t2\r\n100\t6.3\r\n",
-         eight},
-        {"DescendingReversedColumnsFromALabSheet", Control::Dia(0),
-         "Sieve (mm)\t% Passing\n6.3\t100\n2\t92\n0.85\t70\n0.425\t45\n0.21\t20\n0.15\t12\n"
-         "0.075\t4\n0.04\t0\n",
-         eight},
+        {"TabSeparatedWithHeader", Control::Percent(0), EightRowSpreadsheetText(), eight},
+        {"DescendingReversedColumnsFromALabSheet", Control::Dia(0), EightRowLabSheetText(), eight},
         {"HeaderPicksTwoOfFourColumns",
          Control::Percent(0),
          "Sieve No.;Size;% Retained;Percent\n#4;4.75;0;100\n#200;0.075;12.5;0\n",
@@ -64,6 +57,10 @@ TEST(Form1TablePaste, FillsTheRowsFromTheField) {
          Control::Dia(0),
          "0.1\n0.2\n0.3\n",
          {{"", "0.1"}, {"", "0.2"}, {"", "0.3"}}},
+        {"HeaderNamingNeitherColumnKeepsTheFormsOrder",
+         Control::Percent(0),
+         "a\tb\n0\t0.1\n100\t0.2\n",
+         {{"0", "0.1"}, {"100", "0.2"}}},
         {"ExactlyToTheLastRow",
          Control::Percent(19),
          "90\t5\n100\t6\n",
@@ -82,8 +79,7 @@ TEST(Form1TablePaste, FillsTheRowsFromTheField) {
 
 TEST(Form1TablePaste, PastedTableRunsAsTyped) {
     LoadedForm f;
-    f.Form.PasteTable(Control::Percent(0), "100,6.3\n92,2\n70,0.85\n45,0.425\n20,0.21\n"
-                                           "12,0.15\n4,0.075\n0,0.04\n");
+    f.Form.PasteTable(Control::Percent(0), EightRowTable({.Separator = ',', .LargestFirst = true}));
     f.Calculate();
     EXPECT_TRUE(f.Form.MenuPrintEnabled());
     EXPECT_EQ(f.Form.Text(Control::HydConduct(1)), "1.59E-02");
@@ -96,13 +92,16 @@ TEST(Form1TablePaste, RefusedTablesChangeNothing) {
     const std::vector<PasteCase> cases{
         {"TooManyLines", Control::Percent(2), tooMany, {}},
         {"BadCell", Control::Dia(0), "0\t0.1\n10\t0,2\n100\t0.3\n", {}},
-        {"HeaderNamingNothing", Control::Percent(0), "a\tb\n0\t0.1\n100\t0.2\n", {}},
+        {"HeaderNamingOnlyColumnsLeftOut",
+         Control::Percent(0),
+         "Sieve No.\t% Retained\n4\t0\n200\t12\n",
+         {}},
         {"ThreeCellsNoHeader", Control::Percent(0), "0 0.1 5\n100 0.2 6\n", {}},
     };
     const std::vector<std::string> messages{
         "\r\n\r\nThe pasted table does not fit: line 21 would go past row 21, the last row.",
         "\r\n\r\nLine 2 of the pasted table holds \"0,2\", which is not a number.",
-        "\r\n\r\nLine 1 of the pasted table holds \"a\", which is not a number.",
+        "\r\n\r\nLine 1 of the pasted table holds \"Sieve No.\", which is not a number.",
         "\r\n\r\nLine 1 of the pasted table has more than two cells and no header line names "
         "its columns.",
     };
