@@ -1,6 +1,7 @@
 // Kolvaro: hydraulic conductivity from a sieve analysis. The main window is the program.
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include "report/qt/PrintCommand.h"
@@ -13,9 +14,11 @@
 #include "ui/qt/QtWindowSystem.h"
 #include "ui/qt/WindowFonts.h"
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
+#include "wholefile/WholeFile.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    Kolvaro::IgnoreFileSizeSignal(); // a file-size limit fails a save with its message
     Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
     Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
     Kolvaro::QtWindowSystem system;
@@ -31,14 +34,13 @@ int main(int argc, char* argv[]) {
     Kolvaro::QtSampleFiles files(&window);
     form.SetSampleFiles(&files);
     form.SetReportPdfCommand([&](const std::string& path) {
-        Kolvaro::SaveReportAsPdf(QString::fromStdString(path), form.MakeReportInput(), form.State(),
-                                 form);
+        Kolvaro::SaveReportAsPdf(path, form.MakeReportInput(), form.State(), form);
     });
     form.Load();
     window.show();
     // kolvaro FILE: the sample opens at start.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        form.OpenSampleFile(arguments.at(1).toStdString());
+        form.OpenSampleFile(QFile::encodeName(arguments.at(1)).toStdString());
     return app.exec();
 }

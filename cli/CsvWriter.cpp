@@ -6,6 +6,7 @@
 #include "calc/MethodSteps.h"
 #include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
+#include "cli/PrintableText.h"
 
 namespace Kolvaro {
 namespace {
@@ -38,7 +39,7 @@ public:
     }
 
     void Write(const SampleOutcome& outcome) override {
-        Out << CsvField(outcome.File);
+        Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
                 << '\n';

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "cli/CliOptions.h"
+#include "cli/PrintableText.h"
 
 namespace Kolvaro {
 namespace {
@@ -87,7 +88,7 @@ int StandardOutput::Finish(int code, std::ostream& err) {
     std::cout.flush();
     if (Buffer.Error() == 0)
         return code;
-    err << "kolvaro-calc: " << OutputFailedText(Buffer.Error()) << '\n';
+    WriteErrorLine(err, OutputFailedText(Buffer.Error()));
     return ExitCode::UsageOrRead;
 }
 

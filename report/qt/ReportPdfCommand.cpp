@@ -7,7 +7,7 @@
 
 namespace Kolvaro {
 
-PdfOutcome SaveReportAsPdf(const QString& path, const ReportInput& input, CalcState& state,
+PdfOutcome SaveReportAsPdf(const std::filesystem::path& path, const ReportInput& input, CalcState& state,
                            CalcWindow& window) {
     std::string cause;
     const PdfOutcome outcome =

@@ -54,8 +54,8 @@ TEST(LogAxis, WholeDecadesCoveringTheSample) {
         const LogAxis axis = LogAxis::Covering(row.Smallest, row.Largest);
         EXPECT_EQ(axis.FirstDecade, row.First);
         EXPECT_EQ(axis.LastDecade, row.Last);
-        EXPECT_LE(axis.Smallest(), row.Smallest);
-        EXPECT_GE(axis.Largest(), row.Largest);
+        EXPECT_GE(axis.X(row.Smallest), 0.0 - PlaceTolerance);
+        EXPECT_LE(axis.X(row.Largest), 1.0 + PlaceTolerance);
     }
 }
 
@@ -91,9 +91,9 @@ TEST(LogAxis, ManyDecadesLabelledEveryFewDecades) {
         const std::vector<AxisTick> ticks = axis.Ticks();
         ASSERT_EQ(ticks.size(), row.Ticks);
         EXPECT_EQ(ticks.front().X, 0.0);
-        EXPECT_EQ(ticks.front().Label, FormatPlain(axis.Smallest()));
+        EXPECT_EQ(ticks.front().Label, FormatPlain(std::pow(10.0, axis.FirstDecade)));
         EXPECT_EQ(ticks.back().X, 1.0);
-        EXPECT_EQ(ticks.back().Label, FormatPlain(axis.Largest()));
+        EXPECT_EQ(ticks.back().Label, FormatPlain(std::pow(10.0, axis.LastDecade)));
         std::size_t labelled = 0;
         double previous = -1.0;
         for (const AxisTick& tick : ticks) {

@@ -269,7 +269,9 @@ TEST(KolvaroCalcTest, UnreadableFiles) {
         {"Folder", folder.Path().string(), "cannot read file: Is a directory"},
         {"Huge", folder.Write("huge.txt", std::string(MaxSampleFileBytes + 1, '#')),
          "file is larger than 1 MiB"},
-        {"EndlessDevice", "/dev/zero", "file is larger than 1 MiB"},
+        // Only a regular file is read: a device or a FIFO would hold the run up or never end.
+        {"EndlessDevice", "/dev/zero",
+         "cannot read file: it is a character device, not a regular file"},
         {"Binary", folder.Write("binary.dat", std::string("0 0.1\n\x01\0\x02", 9)),
          "not a text file (NUL byte on line 2)"},
         {"TooManyRows", folder.Write("rows.txt", twentyTwoRows), "too many rows: at most 21"},

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "wholefile/qt/WholeFile.h"
+#include "wholefile/WholeFile.h"
 
 namespace Kolvaro {
 namespace {
@@ -14,8 +14,13 @@ namespace {
 const QString CsvFilter = QStringLiteral("CSV files (*.csv)");
 const QString TextFilter = QStringLiteral("Text files (*.txt)");
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
+// File names as the form keeps them (the file system's bytes) and as the dialogs do.
+QString FromBytes(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string ToBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 // The path chosen in a save dialog, with the dialog's suffix when none was typed; empty when
@@ -39,7 +44,7 @@ std::string QtSampleFiles::ChooseSampleToOpen() {
                                      QStringLiteral("All files (*);;Sample files (*.csv *.txt)"));
     if (!path.isEmpty())
         LastFolder = QFileInfo(path).absolutePath();
-    return path.toStdString();
+    return ToBytes(path);
 }
 
 std::string QtSampleFiles::ChooseSampleToSave(const std::string& current) {
@@ -49,7 +54,7 @@ std::string QtSampleFiles::ChooseSampleToSave(const std::string& current) {
                        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                        : LastFolder)
                   .filePath(QStringLiteral("sample.csv"))
-            : FromUtf8(current);
+            : FromBytes(current);
     QFileDialog dialog(DialogParent, QStringLiteral("Save Sample As"));
     dialog.setNameFilters({CsvFilter, TextFilter});
     const bool text = QFileInfo(start).suffix().compare("txt", Qt::CaseInsensitive) == 0;
@@ -63,11 +68,11 @@ std::string QtSampleFiles::ChooseSampleToSave(const std::string& current) {
     const QString path = RunSaveDialog(dialog);
     if (!path.isEmpty())
         LastFolder = QFileInfo(path).absolutePath();
-    return path.toStdString();
+    return ToBytes(path);
 }
 
 std::string QtSampleFiles::ChooseReportPdf(const std::string& sampleFile) {
-    const QFileInfo sample(FromUtf8(sampleFile));
+    const QFileInfo sample(FromBytes(sampleFile));
     const QString start =
         sampleFile.empty()
             ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
@@ -78,16 +83,15 @@ std::string QtSampleFiles::ChooseReportPdf(const std::string& sampleFile) {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(QFileInfo(start).absolutePath());
     dialog.selectFile(QFileInfo(start).fileName());
-    return RunSaveDialog(dialog).toStdString();
+    return ToBytes(RunSaveDialog(dialog));
 }
 
 SampleText QtSampleFiles::ReadFile(const std::string& path) {
-    return ReadSampleText(QFile::encodeName(FromUtf8(path)).toStdString());
+    return ReadSampleText(path);
 }
 
 std::string QtSampleFiles::WriteFile(const std::string& path, const std::string& text) {
-    return WriteWholeFile(FromUtf8(path),
-                          QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return WriteWholeFile(path, text);
 }
 
 } // namespace Kolvaro

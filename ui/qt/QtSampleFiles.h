@@ -1,6 +1,7 @@
 #pragma once
 // The sample-file dialogs and file access of the main window, on Qt: file dialogs, the
-// sample reader, and whole-or-nothing writes through QSaveFile.
+// sample reader, and whole-or-nothing writes through WriteWholeFile. Paths are the file
+// system's bytes.
 
 #include <QPointer>
 #include <QWidget>

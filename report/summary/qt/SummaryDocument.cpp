@@ -9,7 +9,7 @@
 #include "report/qt/ReportPdf.h"
 #include "report/summary/SummaryPage.h"
 #include "report/summary/qt/SummaryPainterSurface.h"
-#include "wholefile/qt/WholeFile.h"
+#include "wholefile/WholeFile.h"
 
 namespace Kolvaro {
 
@@ -23,13 +23,17 @@ std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, CalcState&
                      });
 }
 
-std::string WriteSummaryPdf(const QString& path, CalcState& state, const ReportInput& input,
-                            const ReportLocale& locale) {
+std::string WriteSummaryPdf(const std::filesystem::path& path, CalcState& state,
+                            const ReportInput& input, const ReportLocale& locale) {
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     const std::optional<QByteArray> pdf = RenderSummaryPdf(letter, state, input, locale);
-    if (!pdf || !WriteWholeFile(path, *pdf).empty())
-        return SummaryWriteFailedText(path);
+    if (!pdf)
+        return SummaryWriteFailedText(path, "the page could not be drawn");
+    const std::string cause = WriteWholeFile(
+        path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+    if (!cause.empty())
+        return SummaryWriteFailedText(path, cause);
     return {};
 }
 
@@ -48,8 +52,8 @@ bool PrintSummary(QPrinter& printer, CalcState& state, const ReportInput& input,
     return !surface.Failed();
 }
 
-std::string SummaryWriteFailedText(const QString& path) {
-    return "The summary could not be written to the file " + path.toStdString() + ".";
+std::string SummaryWriteFailedText(const std::filesystem::path& path, const std::string& cause) {
+    return "The summary could not be written to the file " + path.string() + ": " + cause + ".";
 }
 
 } // namespace Kolvaro

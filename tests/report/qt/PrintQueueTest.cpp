@@ -155,7 +155,7 @@ TEST_P(PrintOnQueue, PagesOnTheDefaultPaperFromThePrintableAreasCorner) {
     const QString referencePath = folder.filePath("reference.pdf");
     CalcState referenceState = Calculated(EightRowInput());
     RecordingWindow referenceWindow;
-    ASSERT_EQ(PrintReportToPdf(referencePath, referenceState, ThreeMethods(), SystemReportLocale(),
+    ASSERT_EQ(PrintReportToPdf(referencePath.toStdString(), referenceState, ThreeMethods(), SystemReportLocale(),
                                referenceWindow),
               PdfOutcome::Written);
     const PdfPages reference = PdfPages::Load(referencePath.toStdString());

@@ -12,6 +12,7 @@
 #include "chart/qt/CurveChartFiles.h"
 #include "resources/pictures/Pictures.h"
 #include "ui/viewmenu/qt/CurveChartWidget.h"
+#include "wholefile/qt/FilePath.h"
 
 namespace Kolvaro {
 
@@ -20,9 +21,10 @@ constexpr int CopiedDpi = 150;
 }
 
 CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
-                         std::function<void(const std::string&)> showError, QWidget* parent)
+                         std::function<void(const std::string&)> showError,
+                         std::function<std::string(const std::string&)> refusal, QWidget* parent)
     : QWidget(parent, Qt::Window), ChooseFile(std::move(chooseFile)),
-      ShowError(std::move(showError)) {
+      ShowError(std::move(showError)), Refusal(std::move(refusal)) {
     setWindowTitle(CurveWindowCaption);
     setWindowIcon(WindowIcon());
     Widget = new CurveChartWidget(this);
@@ -71,7 +73,10 @@ void CurveWindow::SavePictureAs() {
                                     QStringLiteral("Kolvaro curve.png"), CurveFileFilters);
     if (path.isEmpty())
         return;
-    const std::string message = Chart::SaveCurveChart(path, Chart());
+    const std::filesystem::path file = FilePathOf(path);
+    std::string message = Refusal ? Refusal(file.string()) : std::string();
+    if (message.empty())
+        message = Chart::SaveCurveChart(file, Chart());
     if (!message.empty() && ShowError)
         ShowError(message);
 }

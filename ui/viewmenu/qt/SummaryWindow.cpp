@@ -18,6 +18,7 @@
 #include "report/summary/qt/SummaryDocument.h"
 #include "resources/pictures/Pictures.h"
 #include "ui/form/Form1.h"
+#include "wholefile/qt/FilePath.h"
 
 namespace Kolvaro {
 
@@ -90,8 +91,10 @@ SummaryOutcome SummaryWindow::SaveAsPdf() {
                                     QStringLiteral("Kolvaro summary.pdf"), SummaryFileFilters);
     if (path.isEmpty())
         return SummaryOutcome::NotDone;
-    const std::string message =
-        WriteSummaryPdf(path, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+    const std::filesystem::path file = FilePathOf(path);
+    std::string message = Form.SampleOverwriteText("summary", file.string());
+    if (message.empty())
+        message = WriteSummaryPdf(file, Form.State(), Form.MakeReportInput(), SystemReportLocale());
     if (message.empty())
         return SummaryOutcome::SavedAsPdf;
     ShowError(message);
