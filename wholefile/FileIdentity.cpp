@@ -18,8 +18,7 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {
             name = target.is_absolute() ? target : path.parent_path() / target;
     }
     const std::filesystem::path folder = name.has_parent_path() ? name.parent_path() : ".";
-    if (name.filename().empty() || ::stat(folder.c_str(), &status) != 0 ||
-        !S_ISDIR(status.st_mode))
+    if (name.filename().empty() || ::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
         return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino, name.filename().string()};
 }
