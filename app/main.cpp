@@ -1,8 +1,6 @@
 // Kolvaro: hydraulic conductivity from a sieve analysis. The main window is the program.
 
 #include <QApplication>
-#include <QFile>
-#include <QStringList>
 
 #include "report/qt/PrintCommand.h"
 #include "report/qt/ReportPdfCommand.h"
@@ -18,7 +16,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    Kolvaro::IgnoreFileSizeSignal(); // a file-size limit fails a save with its message
+    Kolvaro::IgnoreFileSizeSignal();        // a file-size limit fails a save with its message
     Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
     Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
     Kolvaro::QtWindowSystem system;
@@ -38,9 +36,9 @@ int main(int argc, char* argv[]) {
     });
     form.Load();
     window.show();
-    // kolvaro FILE: the sample opens at start.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        form.OpenSampleFile(QFile::encodeName(arguments.at(1)).toStdString());
+    // kolvaro FILE: the sample opens at start. The name is taken as the bytes it is (Qt has
+    // taken its own options out of argv), since a QString would change one that is not UTF-8.
+    if (argc > 1)
+        form.OpenSampleFile(argv[1]);
     return app.exec();
 }

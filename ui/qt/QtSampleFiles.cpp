@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 #include "wholefile/WholeFile.h"
 
 namespace Kolvaro {
@@ -21,6 +23,21 @@ QString FromBytes(const std::string& path) {
 
 std::string ToBytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// The dialog's choice as bytes. A QString cannot hold a name that is not UTF-8, so where the
+// choice is the proposed file, or a name in its folder, the proposal's own bytes are kept.
+std::string ToBytes(const QString& chosen, const std::string& proposed) {
+    if (chosen.isEmpty() || proposed.empty())
+        return ToBytes(chosen);
+    const std::size_t slash = proposed.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : proposed.substr(0, slash);
+    const std::string name = slash == std::string::npos ? proposed : proposed.substr(slash + 1);
+    const QFileInfo choice(chosen);
+    if (choice.absolutePath() != QFileInfo(FromBytes(folder)).absoluteFilePath())
+        return ToBytes(chosen);
+    return folder + "/" +
+           (choice.fileName() == FromBytes(name) ? name : ToBytes(choice.fileName()));
 }
 
 // The path chosen in a save dialog, with the dialog's suffix when none was typed; empty when
@@ -68,7 +85,7 @@ std::string QtSampleFiles::ChooseSampleToSave(const std::string& current) {
     const QString path = RunSaveDialog(dialog);
     if (!path.isEmpty())
         LastFolder = QFileInfo(path).absolutePath();
-    return ToBytes(path);
+    return ToBytes(path, current);
 }
 
 std::string QtSampleFiles::ChooseReportPdf(const std::string& sampleFile) {
@@ -83,7 +100,10 @@ std::string QtSampleFiles::ChooseReportPdf(const std::string& sampleFile) {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(QFileInfo(start).absolutePath());
     dialog.selectFile(QFileInfo(start).fileName());
-    return ToBytes(RunSaveDialog(dialog));
+    return ToBytes(RunSaveDialog(dialog),
+                   sampleFile.empty()
+                       ? std::string()
+                       : std::filesystem::path(sampleFile).replace_extension(".pdf").string());
 }
 
 SampleText QtSampleFiles::ReadFile(const std::string& path) {

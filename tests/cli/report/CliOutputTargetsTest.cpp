@@ -225,6 +225,45 @@ TEST(CliOutputTargets, TheSameFileSpelledTwoWays) {
     }
 }
 
+// Names that differ only in bytes that are not UTF-8 stay two names.
+TEST(CliOutputTargets, SamplesWhoseNamesAreNotUtf8GetAFileEach) {
+    const ScratchFolder folder;
+    const std::string text = ReadFile(ExamplePath("eight-row-sample.csv"));
+    const std::string first = folder.Write("a\xe9.csv", text);
+    const std::string second = folder.Write("a\xe8.csv", text);
+    fs::create_directory(folder.Path() / "out");
+    const CliRun run =
+        RunKolvaroCalc({first, second, "--summary", (folder.Path() / "out").string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(Entries(folder.Path() / "out"), (std::vector<std::string>{"a\xe8.pdf", "a\xe9.pdf"}));
+}
+
+// A curve over the extremes a double holds is drawn on whole decades in no time; a curve
+// below the smallest normal double is refused by the calculation.
+TEST(CliOutputTargets, ExtremeDiameters) {
+    const ScratchFolder folder;
+    const std::string huge = folder.Write("h.csv", "0,0.04\n10,0.1\n60,0.5\n100,1e308\n");
+    const std::string largest =
+        folder.Write("l.csv", "0,0.04\n10,0.1\n60,0.5\n100,1.7976931348623157e308\n");
+    for (const std::string& sample : {huge, largest}) {
+        SCOPED_TRACE(sample);
+        const fs::path svg = folder.Path() / "c.svg";
+        const CliRun run = RunKolvaroCalc(
+            {sample, "--plot", svg.string(), "--summary", (folder.Path() / "s.pdf").string()});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        const std::string picture = ReadFile(svg);
+        EXPECT_NE(picture.find("<svg"), std::string::npos);
+        EXPECT_EQ(picture.find("inf"), std::string::npos);
+        EXPECT_EQ(picture.find("nan"), std::string::npos);
+    }
+    const std::string tiny = folder.Write("t.csv", "0,5e-324\n100,1e-323\n");
+    const CliRun run = RunKolvaroCalc({tiny, "--plot", (folder.Path() / "t.svg").string()});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "kolvaro-calc: " + tiny + ": no curve, the calculation failed\n");
+    EXPECT_NE(run.Out.find("Error: The input gives results out of range !"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.Path() / "t.svg"));
+}
+
 // Reading never waits on a FIFO or a device: only a regular file is a sample. /dev/full is
 // only read here.
 TEST(CliOutputTargets, OnlyRegularFilesAreRead) {
