@@ -10,7 +10,7 @@
 namespace Kolvaro::Chart {
 
 struct AxisTick {
-    int Multiple = 1;    // the tick is at Multiple * 10^Exponent mm: 1 for a decade, else 2..9
+    int Multiple = 1; // the tick is at Multiple * 10^Exponent mm: 1 for a decade, else 2..9
     int Exponent = 0;
     double X = 0.0;      // 0 at the left end of the axis, 1 at the right end
     bool Decade = false; // a whole power of ten; otherwise 2..9 times one

@@ -44,7 +44,6 @@ std::string PrintableName(std::string_view name) {
     return shown;
 }
 
-
 void WriteErrorLine(std::ostream& err, std::string_view message) {
     err << "kolvaro-calc: " << PrintableName(message) << '\n';
 }

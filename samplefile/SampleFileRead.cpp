@@ -36,10 +36,9 @@ SampleText ReadSampleText(const std::string& path) {
                    : S_ISSOCK(status.st_mode) ? "a socket"
                                               : "a special file";
         if (kind != nullptr) {
-            result.Error = *kind == '\0'
-                               ? std::string("cannot read file: ") + std::strerror(errno)
-                               : std::string("cannot read file: it is ") + kind +
-                                     ", not a regular file";
+            result.Error = *kind == '\0' ? std::string("cannot read file: ") + std::strerror(errno)
+                                         : std::string("cannot read file: it is ") + kind +
+                                               ", not a regular file";
             ::close(fd);
             return result;
         }

@@ -111,8 +111,8 @@ std::string SaveCurveChart(const std::filesystem::path& path, const CurveChart& 
     if (!written)
         return ChartWriteFailedText(path, "the picture could not be drawn");
     const QByteArray& bytes = file.data();
-    const std::string cause =
-        WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string cause = WriteWholeFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!cause.empty())
         return ChartWriteFailedText(path, cause);
     return {};

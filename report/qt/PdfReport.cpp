@@ -22,10 +22,10 @@ PdfOutcome PrintReportToPdf(const std::filesystem::path& path, CalcState& state,
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     const std::optional<QByteArray> pdf = RenderReportPdf(letter, state, input, locale, window);
-    std::string failure = pdf ? WriteWholeFile(path, std::string_view(pdf->constData(),
-                                                                      static_cast<std::size_t>(
-                                                                          pdf->size())))
-                              : std::string("the pages could not be drawn");
+    std::string failure =
+        pdf ? WriteWholeFile(
+                  path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))
+            : std::string("the pages could not be drawn");
     if (failure.empty())
         return PdfOutcome::Written;
     if (cause)

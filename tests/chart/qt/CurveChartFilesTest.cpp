@@ -133,9 +133,8 @@ TEST(CurveChartFiles, AFailedWriteKeepsTheOldFile) {
             const Testing::FileSizeLimit limit(100);
             message = SaveCurveChart(kept.toStdString(), EightRowChart());
         }
-        EXPECT_EQ(message,
-                  "The curve could not be written to the file " + kept.toStdString() +
-                      ": File too large.");
+        EXPECT_EQ(message, "The curve could not be written to the file " + kept.toStdString() +
+                               ": File too large.");
         QFile file(kept);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), "old");

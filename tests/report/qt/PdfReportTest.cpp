@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "calc/NumberText.h"
 #include "report/ReportLayout.h"
 #include "report/qt/PainterSurface.h"
@@ -101,13 +100,14 @@ TEST(PdfReport, UnwritableFileIsReportedAndNothingPrinted) {
     input.PrintChk[Slichter] = true;
     RecordingWindow window;
     std::string cause;
-    EXPECT_EQ(PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'}, window, &cause),
-              PdfOutcome::WriteFailed);
+    EXPECT_EQ(
+        PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'}, window, &cause),
+        PdfOutcome::WriteFailed);
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(cause, "No such file or directory");
-    EXPECT_EQ(PdfWriteFailedText(path.toStdString(), cause), "The report could not be written to the file " +
-                                                   path.toStdString() +
-                                                   ": No such file or directory.");
+    EXPECT_EQ(PdfWriteFailedText(path.toStdString(), cause),
+              "The report could not be written to the file " + path.toStdString() +
+                  ": No such file or directory.");
     EXPECT_TRUE(window.Messages.empty());
 }
 
@@ -136,7 +136,8 @@ TEST(PdfReport, FileIsWrittenWholeOrNotAtAll) {
         std::string cause;
         {
             const FileSizeLimit limit(8192);
-            EXPECT_EQ(PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'}, window, &cause),
+            EXPECT_EQ(PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'},
+                                       window, &cause),
                       PdfOutcome::WriteFailed);
         }
         EXPECT_EQ(cause, "File too large");
