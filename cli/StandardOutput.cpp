@@ -9,6 +9,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/PrintableText.h"
+#include "wholefile/SystemErrorText.h"
 
 namespace Kolvaro {
 namespace {
@@ -93,10 +94,7 @@ int StandardOutput::Finish(int code, std::ostream& err) {
 }
 
 std::string OutputFailedText(int error) {
-    // The system's plain text whatever the locale, in the language of the program's own texts.
-    const char* text = ::strerrordesc_np(error);
-    return "cannot write the output: " +
-           (text ? std::string(text) : "error " + std::to_string(error));
+    return "cannot write the output: " + SystemErrorText(error);
 }
 
 } // namespace Kolvaro

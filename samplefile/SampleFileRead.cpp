@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "wholefile/SystemErrorText.h"
 
 namespace Kolvaro {
 
@@ -19,7 +20,7 @@ SampleText ReadSampleText(const std::string& path) {
     const int fd = useStdin ? STDIN_FILENO
                             : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.Error = std::string("cannot open file: ") + std::strerror(errno);
+        result.Error = std::string("cannot open file: ") + SystemErrorText(errno);
         return result;
     }
     if (!useStdin) {
@@ -36,9 +37,10 @@ SampleText ReadSampleText(const std::string& path) {
                    : S_ISSOCK(status.st_mode) ? "a socket"
                                               : "a special file";
         if (kind != nullptr) {
-            result.Error = *kind == '\0' ? std::string("cannot read file: ") + std::strerror(errno)
-                                         : std::string("cannot read file: it is ") + kind +
-                                               ", not a regular file";
+            result.Error =
+                *kind == '\0'
+                    ? std::string("cannot read file: ") + SystemErrorText(errno)
+                    : std::string("cannot read file: it is ") + kind + ", not a regular file";
             ::close(fd);
             return result;
         }
@@ -55,7 +57,7 @@ SampleText ReadSampleText(const std::string& path) {
             continue;
         }
         if (got < 0) {
-            result.Error = std::string("cannot read file: ") + std::strerror(errno);
+            result.Error = std::string("cannot read file: ") + SystemErrorText(errno);
             break;
         }
         if (got == 0) {

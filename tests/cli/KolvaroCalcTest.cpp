@@ -14,6 +14,7 @@
 
 #include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
+#include "cli/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"
@@ -405,8 +406,17 @@ TEST(KolvaroCalcTest, ControlCharactersOfFileNamesAreEscaped) {
         EXPECT_EQ(lines[0], "File: " + prefix + c.Shown);
         EXPECT_EQ(text.Out.find('\r'), std::string::npos);
 
+        // JSON keeps the name as it is, in escapes: the line holds no control character.
         const CliTesting::CliRun json = RunKolvaroCalc({"--format", "json", path});
         EXPECT_EQ(Json::parse(json.Out)["file"], path);
+        const std::string line = json.Out.substr(0, json.Out.size() - 1);
+        EXPECT_EQ(PrintableName(line), line) << "a control character in the JSON line";
+
+        // CSV shows the name as the text output does.
+        const CliTesting::CliRun csv = RunKolvaroCalc({"--format", "csv", path});
+        const std::vector<std::string> rows = Lines(csv.Out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].substr(0, rows[1].find(",0.")), prefix + c.Shown);
     }
     // A file that cannot be read is named the same way.
     const CliTesting::CliRun missing = RunKolvaroCalc({prefix + "gone\nFile: x"});
