@@ -17,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The longest target name that its temporary file is named after; a file name has at most 255
+// bytes.
+constexpr std::size_t MaxNamedTemporary = 240;
+
 // Writes all bytes to fd; the errno of the first failed write, or 0.
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -58,7 +62,11 @@ fs::path FollowLinks(const fs::path& path) {
 std::string ReplaceWhole(const fs::path& target, std::string_view bytes,
                          const std::optional<struct stat>& kept) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Hidden beside the target and named after it, unless that would make a name too long.
+    const std::string name = target.filename().string();
+    std::string temporary =
+        (folder / (name.size() <= MaxNamedTemporary ? "." + name + ".XXXXXX" : ".kolvaro.XXXXXX"))
+            .string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return SystemErrorText(errno);
