@@ -156,8 +156,9 @@ TEST(CliOutputTargets, EveryOutputOnEveryKindOfTarget) {
             case Kind::NonUtf8:
                 ASSERT_TRUE(exists && S_ISREG(status.st_mode));
                 EXPECT_EQ(ReadFile(target).rfind(output.Magic, 0), 0u);
-                if (c.Target == Kind::Existing)
+                if (c.Target == Kind::Existing) {
                     EXPECT_EQ(status.st_mode & 07777, 0640u) << "a replaced file keeps its mode";
+                }
                 break;
             case Kind::NullNode:
             case Kind::FullNode:
@@ -175,8 +176,9 @@ TEST(CliOutputTargets, EveryOutputOnEveryKindOfTarget) {
                 EXPECT_FALSE(exists);
                 break;
             }
-            if (c.Target != Kind::New && c.Target != Kind::NonUtf8)
+            if (c.Target != Kind::New && c.Target != Kind::NonUtf8) {
                 EXPECT_EQ(Entries(folder.Path()), before) << "no partial or temporary file left";
+            }
         }
     }
 }

@@ -219,11 +219,13 @@ TEST_F(WindowSaveTargets, EverySaveOnEveryKindOfTarget) {
             case Kind::NonUtf8:
                 ASSERT_TRUE(exists && S_ISREG(status.st_mode));
                 EXPECT_EQ(ReadFile(target).rfind(output.Magic, 0), 0u);
-                if (c.Target == Kind::Existing)
+                if (c.Target == Kind::Existing) {
                     EXPECT_EQ(status.st_mode & 07777, 0640u) << "a replaced file keeps its mode";
-                if (c.Target == Kind::NonUtf8)
+                }
+                if (c.Target == Kind::NonUtf8) {
                     EXPECT_EQ(ReadFile(folder / (std::string("\xef\xbf\xbd") + output.Extension)),
                               "kept");
+                }
                 break;
             case Kind::NullNode:
             case Kind::FullNode:
@@ -240,8 +242,9 @@ TEST_F(WindowSaveTargets, EverySaveOnEveryKindOfTarget) {
                 EXPECT_FALSE(exists);
                 break;
             }
-            if (c.Target != Kind::New && c.Target != Kind::NonUtf8)
+            if (c.Target != Kind::New && c.Target != Kind::NonUtf8) {
                 EXPECT_EQ(Entries(folder), before) << "no partial or temporary file left";
+            }
         }
     }
 }
