@@ -93,8 +93,11 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         return UsageError(
             QStringLiteral("one FILE at a time: the window holds one sample (kolvaro-calc "
                            "takes several)"));
+    // The name as the bytes it is: a QString would change one that is not valid UTF-8.
     if (!files.isEmpty())
-        line.File = files.front().toStdString();
+        for (int i = argc - 1; i > 0 && !line.File; --i)
+            if (arguments[i] == files.front())
+                line.File = std::string(argv[i]);
     return line;
 }
 

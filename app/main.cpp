@@ -17,6 +17,7 @@
 #include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
+#include "wholefile/WholeFile.h"
 
 int main(int argc, char* argv[]) {
     // Before the window system: --help, --version and a usage error need no display.
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KOLVARO_VERSION));
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kolvaro.Kolvaro"));
+    Kolvaro::IgnoreFileSizeSignal();        // a file-size limit fails a save with its message
     Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
     Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
     Kolvaro::QtWindowSystem system;
@@ -56,8 +58,7 @@ int main(int argc, char* argv[]) {
     Kolvaro::QtSampleFiles files(&window, &dialogs);
     form.SetSampleFiles(&files);
     form.SetReportPdfCommand([&](const std::string& path) {
-        Kolvaro::SaveReportAsPdf(QString::fromStdString(path), form.MakeReportInput(), form.State(),
-                                 form);
+        Kolvaro::SaveReportAsPdf(path, form.MakeReportInput(), form.State(), form);
     });
     form.Load();
     window.show();

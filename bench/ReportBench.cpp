@@ -33,7 +33,8 @@ void WriteTenPagePdf(benchmark::State& benchState) {
     const QString path = folder.filePath("report.pdf");
     SilentCalcWindow window;
     for (auto _ : benchState) {
-        const PdfOutcome outcome = PrintReportToPdf(path, state, input, {"5/17/24", '.'}, window);
+        const PdfOutcome outcome =
+            PrintReportToPdf(path.toStdString(), state, input, {"5/17/24", '.'}, window);
         if (outcome != PdfOutcome::Written)
             benchState.SkipWithError("the PDF was not written");
     }

@@ -53,7 +53,7 @@ void WriteSummaryPdf(benchmark::State& benchState, const Rows& rows) {
     QTemporaryDir folder;
     const QString path = folder.filePath("summary.pdf");
     for (auto _ : benchState) {
-        if (!Kolvaro::WriteSummaryPdf(path, state, input, {"5/17/24", '.'}).empty())
+        if (!Kolvaro::WriteSummaryPdf(path.toStdString(), state, input, {"5/17/24", '.'}).empty())
             benchState.SkipWithError("the PDF was not written");
     }
 }
@@ -65,7 +65,7 @@ void WriteCurvePng(benchmark::State& benchState) {
     QTemporaryDir folder;
     const QString path = folder.filePath("curve.png");
     for (auto _ : benchState) {
-        if (!Chart::SaveCurveChart(path, chart).empty())
+        if (!Chart::SaveCurveChart(path.toStdString(), chart).empty())
             benchState.SkipWithError("the PNG was not written");
     }
 }

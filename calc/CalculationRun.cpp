@@ -159,9 +159,12 @@ bool MethodFinite(const MethodRecord& m) {
 }
 
 // Every value that the panel, the report or the companion's output shows must be finite. With
-// finite diameters no single one is to blame, and the focus goes to the first.
+// finite diameters no single one is to blame, and the focus goes to the first. A first
+// diameter below the smallest normal double (a subnormal, 5e-324) leaves the curve's
+// logarithms and interpolated diameters without their precision: out of range too.
 Check CheckResultsInRange(const CalcState& state, const CompactionFactors& factors) {
     const bool curveFinite =
+        std::isnormal(state.Curve.Point(1).Diameter) &&
         AllFinite({state.Clay, state.Silt, state.Sand, state.Gravel, state.Plus3, state.D10,
                    state.D17, state.D20, state.D60, state.UniformityRatio, state.PorosityUsed});
     bool othersFinite = curveFinite;

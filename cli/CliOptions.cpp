@@ -1,8 +1,13 @@
 #include "cli/CliOptions.h"
 
+#include <algorithm>
+#include <iostream>
 #include <map>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
+
+#include "cli/PrintableText.h"
 
 namespace Kolvaro {
 
@@ -40,7 +45,16 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
 }
 
 int ReportParseOutcome(CLI::App& app, const CLI::ParseError& outcome) {
-    const int code = app.exit(outcome);
+    // The help and the version go to standard output as they are; an error names what was
+    // typed, which is escaped as every other text from outside.
+    std::ostringstream err;
+    const int code = app.exit(outcome, std::cout, err);
+    const std::string text = err.str();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::cerr << PrintableName(std::string_view(text).substr(start, end - start)) << '\n';
+        start = end + 1;
+    }
     return code == 0 ? ExitCode::Ok : ExitCode::UsageOrRead;
 }
 

@@ -6,6 +6,7 @@
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
+#include "cli/PrintableText.h"
 
 namespace Kolvaro {
 namespace {
@@ -36,7 +37,7 @@ public:
     }
 
     void Write(const SampleOutcome& outcome) override {
-        Out << CsvField(outcome.File);
+        Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
                 << '\n';

@@ -26,9 +26,30 @@ public:
     }
     void Add(const char* key, const std::string& value) {
         Key(key);
-        // File names need not be UTF-8; replace bad bytes rather than fail the line.
-        Text +=
+        // File names need not be UTF-8; replace bad bytes rather than fail the line. JSON
+        // escapes the C0 controls; DEL, the C1 controls and the line and paragraph separators
+        // are escaped too, so the line sends a terminal nothing but text and the value a
+        // reader gets back is still the name.
+        const std::string dumped =
             nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        for (std::size_t i = 0; i < dumped.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(dumped[i]);
+            const auto next = [&](std::size_t ahead) {
+                return i + ahead < dumped.size() ? static_cast<unsigned char>(dumped[i + ahead])
+                                                 : 0;
+            };
+            if (byte == 0x7F) {
+                Text += "\\u007f";
+            } else if (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
+                Text += Escaped(next(1));
+                ++i;
+            } else if (byte == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
+                Text += Escaped(0x2000u + next(2) - 0x80u);
+                i += 2;
+            } else {
+                Text += dumped[i];
+            }
+        }
     }
     void Add(const char* key, double value) {
         Key(key);
@@ -47,6 +68,13 @@ public:
     void AddNull(const char* key) {
         Key(key);
         Text += "null";
+    }
+    static std::string Escaped(unsigned codePoint) {
+        static constexpr char Hex[] = "0123456789abcdef";
+        std::string text = "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            text += Hex[(codePoint >> shift) & 0xFu];
+        return text;
     }
     void Open() {
         Text += '{';

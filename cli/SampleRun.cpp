@@ -4,6 +4,7 @@
 
 #include "calc/CalculationRun.h"
 #include "cli/OutputWriter.h"
+#include "cli/PrintableText.h"
 
 namespace Kolvaro {
 
@@ -42,8 +43,7 @@ int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& e
             rows.Error = text.Error;
         }
         if (!rows.Error.empty()) {
-            err << "kolvaro-calc: " << (file == "-" ? "standard input" : file) << ": " << rows.Error
-                << '\n';
+            WriteErrorLine(err, (file == "-" ? "standard input" : file) + ": " + rows.Error);
             SampleOutcome outcome;
             outcome.File = file;
             outcome.Error = CalcError{rows.Error, {}};

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "cli/CliOptions.h"
+#include "cli/PrintableText.h"
+#include "wholefile/SystemErrorText.h"
 
 namespace Kolvaro {
 namespace {
@@ -87,15 +89,12 @@ int StandardOutput::Finish(int code, std::ostream& err) {
     std::cout.flush();
     if (Buffer.Error() == 0)
         return code;
-    err << "kolvaro-calc: " << OutputFailedText(Buffer.Error()) << '\n';
+    WriteErrorLine(err, OutputFailedText(Buffer.Error()));
     return ExitCode::UsageOrRead;
 }
 
 std::string OutputFailedText(int error) {
-    // The system's plain text whatever the locale, in the language of the program's own texts.
-    const char* text = ::strerrordesc_np(error);
-    return "cannot write the output: " +
-           (text ? std::string(text) : "error " + std::to_string(error));
+    return "cannot write the output: " + SystemErrorText(error);
 }
 
 } // namespace Kolvaro

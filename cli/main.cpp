@@ -7,8 +7,10 @@
 
 #include "cli/CliOptions.h"
 #include "cli/OptionalCommand.h"
+#include "cli/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "cli/StandardOutput.h"
+#include "wholefile/WholeFile.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ int Run(int argc, char** argv) {
         return Kolvaro::ProcessSamples(options, std::cout, std::cerr);
     } catch (const std::exception& error) {
         std::cout.flush();
-        std::cerr << "kolvaro-calc: " << error.what() << '\n';
+        Kolvaro::WriteErrorLine(std::cerr, error.what());
         return Kolvaro::ExitCode::UsageOrRead;
     }
 }
@@ -37,6 +39,8 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // A file-size limit fails a write with "File too large" rather than ending the program.
+    Kolvaro::IgnoreFileSizeSignal();
     // Every output, help and version included, is checked before the exit code is given.
     Kolvaro::StandardOutput output;
     return output.Finish(Run(argc, argv), std::cerr);

@@ -234,7 +234,12 @@ SieveTable ReadSieveTable(std::span<const SieveTableLine> lines) {
         }
         table.Rows.push_back(std::move(entry));
     }
-    PutInFormOrder(table.Rows);
+    // Under the form's own captions the rows are as the form held them (the window writes
+    // them so), in whatever order; other tables are put in the form's order.
+    const bool formsOwn = header && header->Cells.size() == 2 && header->Cells[0] == "% Finer" &&
+                          header->Cells[1] == "Grain Dia. (mm)";
+    if (!formsOwn)
+        PutInFormOrder(table.Rows);
     return table;
 }
 

@@ -50,7 +50,8 @@ struct SieveTableProblem {
 
 struct SieveTable {
     // In form order: a table listed from the largest sieve down is turned round, so that the
-    // 0 % row comes first.
+    // 0 % row comes first; under the form's own header ("% Finer", "Grain Dia. (mm)", as the
+    // window writes it) the rows stay as they stand.
     std::vector<SieveTableRow> Rows;
     SieveTableColumns Columns = SieveTableColumns::Both;
     // Why the table cannot be entered; Rows then holds the rows before that line only.

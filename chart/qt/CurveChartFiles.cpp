@@ -1,7 +1,6 @@
 #include "chart/qt/CurveChartFiles.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,10 +8,11 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cctype>
 #include <cmath>
 
 #include "chart/qt/CurveChartPainter.h"
-#include "wholefile/qt/WholeFile.h"
+#include "wholefile/WholeFile.h"
 
 namespace Kolvaro::Chart {
 
@@ -62,13 +62,15 @@ bool WritePdf(QIODevice& file, const CurveChart& chart) {
 
 } // namespace
 
-ChartFileFormat ChartFileFormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
+ChartFileFormat ChartFileFormatOf(const std::filesystem::path& path) {
+    std::string suffix = path.extension().string();
+    for (char& c : suffix)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (suffix == ".png")
         return ChartFileFormat::Png;
-    if (suffix == QLatin1String("svg"))
+    if (suffix == ".svg")
         return ChartFileFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
+    if (suffix == ".pdf")
         return ChartFileFormat::Pdf;
     return ChartFileFormat::Unknown;
 }
@@ -85,7 +87,7 @@ QImage CurveChartImage(const CurveChart& chart, QSize pixels, int dotsPerInch) {
     return image;
 }
 
-std::string SaveCurveChart(const QString& path, const CurveChart& chart) {
+std::string SaveCurveChart(const std::filesystem::path& path, const CurveChart& chart) {
     const ChartFileFormat format = ChartFileFormatOf(path);
     if (format == ChartFileFormat::Unknown)
         return ChartFormatUnknownText(path);
@@ -106,17 +108,22 @@ std::string SaveCurveChart(const QString& path, const CurveChart& chart) {
     case ChartFileFormat::Unknown:
         break;
     }
-    if (!written || !WriteWholeFile(path, file.data()).empty())
-        return ChartWriteFailedText(path);
+    if (!written)
+        return ChartWriteFailedText(path, "the picture could not be drawn");
+    const QByteArray& bytes = file.data();
+    const std::string cause = WriteWholeFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!cause.empty())
+        return ChartWriteFailedText(path, cause);
     return {};
 }
 
-std::string ChartWriteFailedText(const QString& path) {
-    return "The curve could not be written to the file " + path.toStdString() + ".";
+std::string ChartWriteFailedText(const std::filesystem::path& path, const std::string& cause) {
+    return "The curve could not be written to the file " + path.string() + ": " + cause + ".";
 }
 
-std::string ChartFormatUnknownText(const QString& path) {
-    return "The curve can be saved only as a .png, .svg or .pdf file: " + path.toStdString();
+std::string ChartFormatUnknownText(const std::filesystem::path& path) {
+    return "The curve can be saved only as a .png, .svg or .pdf file: " + path.string();
 }
 
 } // namespace Kolvaro::Chart

@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <filesystem>
 #include <string>
 
 #include "chart/CurveChart.h"
@@ -15,23 +16,23 @@ namespace Kolvaro::Chart {
 enum class ChartFileFormat { Png, Svg, Pdf, Unknown };
 
 // By the extension, in any letter case: .png, .svg, .pdf.
-ChartFileFormat ChartFileFormatOf(const QString& path);
+ChartFileFormat ChartFileFormatOf(const std::filesystem::path& path);
 
 // The size of a saved curve, inches; PNG pictures have 200 pixels to the inch.
 inline constexpr QSizeF SavedChartInches{9.0, 6.0};
 inline constexpr int SavedPngDpi = 200;
 
-// Writes the chart; returns an empty text on success, else the message for the user. The
-// file is replaced only when the whole picture was written.
-std::string SaveCurveChart(const QString& path, const CurveChart& chart);
+// Draws the chart in memory and writes it with WriteWholeFile; returns an empty text on
+// success, else the message for the user.
+std::string SaveCurveChart(const std::filesystem::path& path, const CurveChart& chart);
 
 // The chart as a picture of the given size in pixels at the given resolution, for the
 // clipboard and the PNG file.
 QImage CurveChartImage(const CurveChart& chart, QSize pixels, int dotsPerInch);
 
-// "The curve could not be written to the file <path>."
-std::string ChartWriteFailedText(const QString& path);
+// "The curve could not be written to the file <path>: <cause>."
+std::string ChartWriteFailedText(const std::filesystem::path& path, const std::string& cause);
 // "The curve can be saved only as a .png, .svg or .pdf file: <path>"
-std::string ChartFormatUnknownText(const QString& path);
+std::string ChartFormatUnknownText(const std::filesystem::path& path);
 
 } // namespace Kolvaro::Chart

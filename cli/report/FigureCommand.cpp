@@ -4,18 +4,19 @@
 #include <QGuiApplication>
 
 #include <cctype>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include <CLI/CLI.hpp>
 
+#include "cli/PrintableText.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/FigurePlan.h"
 #include "cli/report/OffscreenQt.h"
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SampleFigures.h"
+#include "wholefile/FileIdentity.h"
 
 namespace Kolvaro {
 
@@ -34,12 +35,6 @@ std::string Extension(const std::string& path) {
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension;
-}
-
-bool SamePath(const std::string& first, const std::string& second) {
-    std::error_code error;
-    return std::filesystem::weakly_canonical(first, error) ==
-           std::filesystem::weakly_canonical(second, error);
 }
 
 class FigureCommand final : public OptionalCommand {
@@ -111,7 +106,7 @@ public:
         // summary's folder) would be replaced by the summary without a word.
         for (const std::string& plot : plotPaths)
             for (const std::string& summary : summaryPaths)
-                if (SamePath(plot, summary))
+                if (SameFile(plot, summary))
                     return UsageError("--plot and --summary would both write " + summary);
 
         ReportOptions texts;
@@ -133,7 +128,7 @@ public:
 
 private:
     static int UsageError(const std::string& message) {
-        std::cerr << "kolvaro-calc: " << message << '\n';
+        WriteErrorLine(std::cerr, message);
         return ExitCode::UsageOrRead;
     }
     // A report text given on the command line; not given: the sample file's, if any.

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/PrintableText.h"
+
 namespace Kolvaro {
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 // script's standard error; the program names its failures itself.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "kolvaro-calc: %s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "kolvaro-calc: %s\n", PrintableName(message.toStdString()).c_str());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/OptionalCommand.h"
+#include "cli/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/OffscreenQt.h"
@@ -114,7 +115,7 @@ public:
 
 private:
     static int UsageError(const std::string& text) {
-        std::cerr << "kolvaro-calc: " << text << '\n';
+        WriteErrorLine(std::cerr, text);
         return ExitCode::UsageOrRead;
     }
 

@@ -1,11 +1,12 @@
 #include "cli/report/SampleFigures.h"
 
-#include <QString>
+#include <filesystem>
 
 #include <ostream>
 
 #include "chart/CurveChartBuilder.h"
 #include "chart/qt/CurveChartFiles.h"
+#include "cli/PrintableText.h"
 #include "cli/report/ReportPlan.h"
 #include "report/qt/SystemReportLocale.h"
 #include "report/summary/qt/SummaryDocument.h"
@@ -21,9 +22,9 @@ bool SampleFigures::Write(std::size_t index, const SampleOutcome& sample, std::o
     const std::string file = sample.File == "-" ? "standard input" : sample.File;
     if (sample.Error) {
         if (!PlotPaths.empty())
-            err << "kolvaro-calc: " << file << ": no curve, the calculation failed\n";
+            WriteErrorLine(err, file + ": no curve, the calculation failed");
         if (!SummaryPaths.empty())
-            err << "kolvaro-calc: " << file << ": no summary, the calculation failed\n";
+            WriteErrorLine(err, file + ": no summary, the calculation failed");
         return true;
     }
     bool written = true;
@@ -31,18 +32,18 @@ bool SampleFigures::Write(std::size_t index, const SampleOutcome& sample, std::o
         const Chart::CurveChart chart =
             Chart::BuildCurveChart(sample.State, sample.Findings.PorosityMeasured());
         const std::string message =
-            Chart::SaveCurveChart(QString::fromStdString(PlotPaths.at(index)), chart);
+            Chart::SaveCurveChart(std::filesystem::path(PlotPaths.at(index)), chart);
         if (!message.empty()) {
-            err << "kolvaro-calc: " << message << '\n';
+            WriteErrorLine(err, message);
             written = false;
         }
     }
     if (!SummaryPaths.empty()) {
         const std::string message =
-            WriteSummaryPdf(QString::fromStdString(SummaryPaths.at(index)), sample.State,
+            WriteSummaryPdf(std::filesystem::path(SummaryPaths.at(index)), sample.State,
                             MakeSummaryInput(Texts, sample), SystemReportLocale());
         if (!message.empty()) {
-            err << "kolvaro-calc: " << message << '\n';
+            WriteErrorLine(err, message);
             written = false;
         }
     }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "calc/SilentCalcWindow.h"
+#include "cli/PrintableText.h"
 #include "cli/report/ReportPlan.h"
 #include "report/qt/PrinterJob.h"
 #include "report/qt/SystemReportLocale.h"
@@ -27,12 +28,12 @@ bool SamplePrints::Print(const SampleOutcome& sample, std::ostream& err,
     const std::string file = standardInput ? "standard input" : sample.File;
     if (sample.Error) {
         if (sayFailedCalculation)
-            err << "kolvaro-calc: " << file << ": not printed, the calculation failed\n";
+            WriteErrorLine(err, file + ": not printed, the calculation failed");
         return true;
     }
     const SampleReport report = MakeSampleReport(Options, sample);
     if (!report.Error.empty()) {
-        err << "kolvaro-calc: " << file << ": not printed, " << report.Error << '\n';
+        WriteErrorLine(err, file + ": not printed, " + report.Error);
         return false;
     }
     CalcState state = sample.State;
@@ -44,7 +45,7 @@ bool SamplePrints::Print(const SampleOutcome& sample, std::ostream& err,
         PrintReportOnPrinter(Queue, title, state, report.Input, SystemReportLocale(), window);
     if (job.Status == PrinterJobStatus::Sent)
         return true;
-    err << "kolvaro-calc: " << file << ": " << PrinterJobText(Queue.Name, job) << '\n';
+    WriteErrorLine(err, file + ": " + PrinterJobText(Queue.Name, job));
     return false;
 }
 

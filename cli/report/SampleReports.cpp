@@ -1,10 +1,10 @@
 #include "cli/report/SampleReports.h"
 
-#include <QString>
-
+#include <filesystem>
 #include <ostream>
 
 #include "calc/SilentCalcWindow.h"
+#include "cli/PrintableText.h"
 #include "cli/report/ReportPlan.h"
 #include "report/qt/PdfReport.h"
 #include "report/qt/SystemReportLocale.h"
@@ -18,22 +18,22 @@ bool SampleReports::Write(std::size_t index, const SampleOutcome& sample, std::o
     const std::string& pdf = PdfPaths.at(index);
     const std::string file = sample.File == "-" ? "standard input" : sample.File;
     if (sample.Error) {
-        err << "kolvaro-calc: " << file << ": no report, the calculation failed\n";
+        WriteErrorLine(err, file + ": no report, the calculation failed");
         return true;
     }
     const SampleReport report = MakeSampleReport(Options, sample);
     if (!report.Error.empty()) {
-        err << "kolvaro-calc: " << file << ": no report, " << report.Error << '\n';
+        WriteErrorLine(err, file + ": no report, " + report.Error);
         return false;
     }
     CalcState state = sample.State;
     SilentCalcWindow window;
-    const QString path = QString::fromStdString(pdf);
+    const std::filesystem::path path(pdf);
     std::string cause;
     if (PrintReportToPdf(path, state, report.Input, SystemReportLocale(), window, &cause) ==
         PdfOutcome::Written)
         return true;
-    err << "kolvaro-calc: " << PdfWriteFailedText(path, cause) << '\n';
+    WriteErrorLine(err, PdfWriteFailedText(path, cause));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "report/qt/PdfReport.h"
 #include "report/qt/PrinterJob.h"
 #include "report/qt/SystemReportLocale.h"
+#include "wholefile/qt/FilePath.h"
 
 namespace Kolvaro {
 
@@ -25,9 +26,10 @@ PrintOutcome SaveAsPdf(const ReportInput& input, CalcState& state, CalcWindow& w
     if (path.isEmpty())
         return PrintOutcome::NotPrinted;
     std::string cause;
-    if (PrintReportToPdf(path, state, input, locale, window, &cause) == PdfOutcome::Written)
+    const std::filesystem::path file = FilePathOf(path);
+    if (PrintReportToPdf(file, state, input, locale, window, &cause) == PdfOutcome::Written)
         return PrintOutcome::SavedAsPdf;
-    ShowErrorBox(state, window, PdfWriteFailedText(path, cause));
+    ShowErrorBox(state, window, PdfWriteFailedText(file, cause));
     return PrintOutcome::PdfFailed;
 }
 

@@ -7,8 +7,8 @@
 
 namespace Kolvaro {
 
-PdfOutcome SaveReportAsPdf(const QString& path, const ReportInput& input, CalcState& state,
-                           CalcWindow& window) {
+PdfOutcome SaveReportAsPdf(const std::filesystem::path& path, const ReportInput& input,
+                           CalcState& state, CalcWindow& window) {
     std::string cause;
     const PdfOutcome outcome =
         PrintReportToPdf(path, state, input, SystemReportLocale(), window, &cause);

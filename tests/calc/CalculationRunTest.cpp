@@ -175,6 +175,15 @@ std::vector<FailureCase> FailureCases() {
          InputFromRows({{"0", "1e300"}, {"50", "1e305"}, {"100", "1e307"}}),
          "The input gives results out of range !",
          {Kind::Dia, 0}},
+        // Below the smallest normal double the curve's logarithms lose their precision.
+        {"subnormal diameters",
+         InputFromRows({{"0", "5e-324"}, {"100", "1e-323"}}),
+         "The input gives results out of range !",
+         {Kind::Dia, 0}},
+        {"a subnormal first diameter before normal ones",
+         InputFromRows({{"0", "1e-310"}, {"50", "0.1"}, {"100", "1"}}),
+         "The input gives results out of range !",
+         {Kind::Dia, 0}},
     };
 }
 

@@ -54,8 +54,8 @@ TEST(LogAxis, WholeDecadesCoveringTheSample) {
         const LogAxis axis = LogAxis::Covering(row.Smallest, row.Largest);
         EXPECT_EQ(axis.FirstDecade, row.First);
         EXPECT_EQ(axis.LastDecade, row.Last);
-        EXPECT_LE(axis.Smallest(), row.Smallest);
-        EXPECT_GE(axis.Largest(), row.Largest);
+        EXPECT_GE(axis.X(row.Smallest), 0.0 - PlaceTolerance);
+        EXPECT_LE(axis.X(row.Largest), 1.0 + PlaceTolerance);
     }
 }
 
@@ -91,9 +91,9 @@ TEST(LogAxis, ManyDecadesLabelledEveryFewDecades) {
         const std::vector<AxisTick> ticks = axis.Ticks();
         ASSERT_EQ(ticks.size(), row.Ticks);
         EXPECT_EQ(ticks.front().X, 0.0);
-        EXPECT_EQ(ticks.front().Label, FormatPlain(axis.Smallest()));
+        EXPECT_EQ(ticks.front().Label, FormatPlain(std::pow(10.0, axis.FirstDecade)));
         EXPECT_EQ(ticks.back().X, 1.0);
-        EXPECT_EQ(ticks.back().Label, FormatPlain(axis.Largest()));
+        EXPECT_EQ(ticks.back().Label, FormatPlain(std::pow(10.0, axis.LastDecade)));
         std::size_t labelled = 0;
         double previous = -1.0;
         for (const AxisTick& tick : ticks) {
@@ -105,6 +105,83 @@ TEST(LogAxis, ManyDecadesLabelledEveryFewDecades) {
         }
         EXPECT_LE(labelled, static_cast<std::size_t>(LogAxis::MaxLabelledDecades) + 1);
     }
+}
+
+// The decades are whole numbers from the diameters' decimal form: an axis over the largest
+// and the smallest doubles is built and labelled like any other.
+TEST(LogAxis, ExtremeDiameters) {
+    const struct {
+        const char* Name;
+        double Smallest, Largest;
+        int First, Last;
+        const char* FirstLabel;
+        const char* LastLabel;
+    } rows[] = {
+        {"Largest1e308", 0.04, 1e308, -2, 308, "0.01", "1E+308"},
+        {"NearTheLargestDouble", 0.04, 1.7976931348623157e308, -2, 309, "0.01", "1E+309"},
+        {"SmallestNormal", 2.2250738585072014e-308, 1.0, -308, 0, "1E-308", "1"},
+        {"Subnormal", 5e-324, 1e-323, -324, -323, "1E-324", "1E-323"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const LogAxis axis = LogAxis::Covering(row.Smallest, row.Largest);
+        EXPECT_EQ(axis.FirstDecade, row.First);
+        EXPECT_EQ(axis.LastDecade, row.Last);
+        const std::vector<AxisTick> ticks = axis.Ticks();
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_LE(ticks.size(), 10u * 9u + 1u);
+        EXPECT_EQ(ticks.front().Label, row.FirstLabel);
+        EXPECT_EQ(ticks.back().Label, row.LastLabel);
+        for (const AxisTick& tick : ticks) {
+            EXPECT_TRUE(tick.X >= 0.0 && tick.X <= 1.0) << tick.Label;
+            EXPECT_EQ(tick.Label.find("inf"), std::string::npos);
+        }
+        EXPECT_TRUE(std::isfinite(axis.X(row.Largest)));
+    }
+}
+
+// An axis of one or two decades labels 2 and 5 times each decade as well; a wider one only
+// its decades.
+TEST(LogAxis, ShortAxesLabelTwoAndFive) {
+    const struct {
+        const char* Name;
+        double Smallest, Largest;
+        std::vector<std::string> Labels;
+    } rows[] = {
+        {"OneDecade", 0.15, 0.85, {"0.1", "0.2", "0.5", "1"}},
+        {"TwoDecades", 0.002, 0.05, {"0.001", "0.002", "0.005", "0.01", "0.02", "0.05", "0.1"}},
+        {"TwoDecadesOfLargeNumbers",
+         2e14,
+         5e15,
+         {"100000000000000", "200000000000000", "500000000000000", "1E+15", "2E+15", "5E+15",
+          "1E+16"}},
+        {"ThreeDecades", 0.04, 6.3, {"0.01", "0.1", "1", "10"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::vector<std::string> labels;
+        for (const AxisTick& tick : LogAxis::Covering(row.Smallest, row.Largest).Ticks())
+            if (!tick.Label.empty()) {
+                labels.push_back(tick.Label);
+                EXPECT_EQ(tick.Label, FormatPlain(tick.Multiple * std::pow(10.0, tick.Exponent)));
+            }
+        EXPECT_EQ(labels, row.Labels);
+    }
+}
+
+// The labels are written as FormatPlain writes those numbers, from whole numbers alone.
+TEST(LogAxis, DecadeMultipleTexts) {
+    const struct {
+        int Multiple, Exponent;
+        const char* Text;
+    } rows[] = {
+        {1, 0, "1"},        {1, -3, "0.001"},           {2, -6, "0.000002"},
+        {5, -7, "5E-07"},   {1, 14, "100000000000000"}, {2, 15, "2E+15"},
+        {1, 309, "1E+309"}, {1, -324, "1E-324"},        {9, 2, "900"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DecadeMultipleText(row.Multiple, row.Exponent), row.Text)
+            << row.Multiple << "e" << row.Exponent;
 }
 
 TEST(CurveChart, PointsOnTheLogAxis) {

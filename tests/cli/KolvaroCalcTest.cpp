@@ -14,6 +14,7 @@
 
 #include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
+#include "cli/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"
@@ -269,7 +270,9 @@ TEST(KolvaroCalcTest, UnreadableFiles) {
         {"Folder", folder.Path().string(), "cannot read file: Is a directory"},
         {"Huge", folder.Write("huge.txt", std::string(MaxSampleFileBytes + 1, '#')),
          "file is larger than 1 MiB"},
-        {"EndlessDevice", "/dev/zero", "file is larger than 1 MiB"},
+        // Only a regular file is read: a device or a FIFO would hold the run up or never end.
+        {"EndlessDevice", "/dev/zero",
+         "cannot read file: it is a character device, not a regular file"},
         {"Binary", folder.Write("binary.dat", std::string("0 0.1\n\x01\0\x02", 9)),
          "not a text file (NUL byte on line 2)"},
         {"TooManyRows", folder.Write("rows.txt", twentyTwoRows), "too many rows: at most 21"},
@@ -403,8 +406,17 @@ TEST(KolvaroCalcTest, ControlCharactersOfFileNamesAreEscaped) {
         EXPECT_EQ(lines[0], "File: " + prefix + c.Shown);
         EXPECT_EQ(text.Out.find('\r'), std::string::npos);
 
+        // JSON keeps the name as it is, in escapes: the line holds no control character.
         const CliTesting::CliRun json = RunKolvaroCalc({"--format", "json", path});
         EXPECT_EQ(Json::parse(json.Out)["file"], path);
+        const std::string line = json.Out.substr(0, json.Out.size() - 1);
+        EXPECT_EQ(PrintableName(line), line) << "a control character in the JSON line";
+
+        // CSV shows the name as the text output does.
+        const CliTesting::CliRun csv = RunKolvaroCalc({"--format", "csv", path});
+        const std::vector<std::string> rows = Lines(csv.Out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].substr(0, rows[1].find(",0.")), prefix + c.Shown);
     }
     // A file that cannot be read is named the same way.
     const CliTesting::CliRun missing = RunKolvaroCalc({prefix + "gone\nFile: x"});

@@ -21,26 +21,6 @@ using Kind = FocusField::Kind;
     std::abort();
 }
 
-CalcInput SplitIntoTexts(std::string_view bytes) {
-    CalcInput input;
-    std::string* const fields[] = {&input.Porosity, &input.CompactionHazen, &input.CompactionUma};
-    std::size_t field = 0;
-    while (field < 2 * MaxSieveRows + 3) {
-        const std::size_t end = bytes.find('\n');
-        const std::string_view text = bytes.substr(0, end);
-        const std::size_t row = field / 2;
-        if (field < 2 * MaxSieveRows)
-            (field % 2 == 0 ? input.Percent[row] : input.Dia[row]) = std::string(text);
-        else
-            *fields[field - 2 * MaxSieveRows] = std::string(text);
-        ++field;
-        if (end == std::string_view::npos)
-            break;
-        bytes.remove_prefix(end + 1);
-    }
-    return input;
-}
-
 // Every message a run can give, with the focus field that goes with it.
 bool KnownFailure(const CalcError& error, const CalcState& state, const CalcInput& input) {
     namespace Text = CalcMessages;
@@ -116,9 +96,29 @@ void CheckSuccess(const CalcState& s) {
 
 } // namespace
 
+CalcInput CalcInputFromBytes(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CalcInput input;
+    std::string* const fields[] = {&input.Porosity, &input.CompactionHazen, &input.CompactionUma};
+    std::size_t field = 0;
+    while (field < 2 * MaxSieveRows + 3) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view text = bytes.substr(0, end);
+        const std::size_t row = field / 2;
+        if (field < 2 * MaxSieveRows)
+            (field % 2 == 0 ? input.Percent[row] : input.Dia[row]) = std::string(text);
+        else
+            *fields[field - 2 * MaxSieveRows] = std::string(text);
+        ++field;
+        if (end == std::string_view::npos)
+            break;
+        bytes.remove_prefix(end + 1);
+    }
+    return input;
+}
+
 void FuzzCalculation(const std::uint8_t* data, std::size_t size) {
-    const CalcInput input =
-        SplitIntoTexts(std::string_view(reinterpret_cast<const char*>(data), size));
+    const CalcInput input = CalcInputFromBytes(data, size);
     CalcState state;
     SetMethodNames(state);
     CaptionCheckingWindow window;

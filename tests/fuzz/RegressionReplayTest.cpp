@@ -45,6 +45,15 @@ TEST(FuzzRegressions, Calculation) {
 TEST(FuzzRegressions, SampleFile) {
     Replay("sample_file", FuzzSampleFile);
 }
+TEST(FuzzRegressions, CurveChart) {
+    Replay("curve_chart", FuzzCurveChart);
+}
+TEST(FuzzRegressions, LabTable) {
+    Replay("lab_table", FuzzLabTable);
+}
+TEST(FuzzRegressions, FormRoundTrip) {
+    Replay("form_round_trip", FuzzFormRoundTrip);
+}
 
 } // namespace
 } // namespace Kolvaro::Fuzz

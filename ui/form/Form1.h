@@ -93,6 +93,11 @@ public:
     std::string WindowTitle() const { return Document.WindowTitle(Modified()); }
     bool Modified() const { return Document.Modified(FormSample()); }
     const std::string& SampleFilePath() const { return Document.FilePath(); }
+    // Why output ("report", "curve", "summary") may not be written to target: it is the open
+    // sample's file. Empty when it may.
+    std::string SampleOverwriteText(const std::string& output, const std::string& target) const {
+        return Document.OverwriteRefusal(output, target);
+    }
     // View > Grain-Size Curve and View > Summary: enabled exactly while the results are shown.
     bool MenuViewEnabled() const { return ViewEnabled; }
     // Outer position and size, twips, frame included.

@@ -135,7 +135,13 @@ void Form1::SaveReportPdf() {
         return;
     }
     const std::string path = Files->ChooseReportPdf(Document.FilePath());
-    if (!path.empty() && ReportPdfCommand)
+    if (path.empty())
+        return;
+    if (const std::string refusal = SampleOverwriteText("report", path); !refusal.empty()) {
+        ShowErrorBox(LastRun.State, *this, refusal);
+        return;
+    }
+    if (ReportPdfCommand)
         ReportPdfCommand(path);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/form/SampleDocument.h"
 
 #include "ui/form/Form1Layout.h"
+#include "wholefile/FileIdentity.h"
 
 namespace Kolvaro {
 
@@ -26,6 +27,13 @@ std::string SampleDocument::WindowTitle(bool modified) const {
 
 std::string SampleDocument::SaveChangesQuestion() const {
     return "\r\n\r\nSave the changes to " + FileName() + "?";
+}
+
+std::string SampleDocument::OverwriteRefusal(const std::string& output,
+                                             const std::string& target) const {
+    if (!HasFile() || !SameFile(target, Path))
+        return {};
+    return "The " + output + " would overwrite the sample file " + Path + ".";
 }
 
 } // namespace Kolvaro

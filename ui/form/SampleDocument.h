@@ -25,6 +25,9 @@ public:
     std::string WindowTitle(bool modified) const;
     // The text of the save-changes question.
     std::string SaveChangesQuestion() const;
+    // "The <output> would overwrite the sample file <file>." when target is the sample's file
+    // (the same file however it is spelled or linked), else empty. output: "report".
+    std::string OverwriteRefusal(const std::string& output, const std::string& target) const;
 
 private:
     std::string Path;

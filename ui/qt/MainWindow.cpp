@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +60,8 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     Preview = new KeyPreview(Form, this);
     Paste = new TablePaste(Form, this);
     Drop = new SampleFileDrop(
-        [this](const QString& path) { Form.OpenSampleFile(path.toStdString()); }, this);
+        [this](const QString& path) { Form.OpenSampleFile(QFile::encodeName(path).toStdString()); },
+        this);
     installEventFilter(Drop);
 
     CreateMenus();

@@ -1,10 +1,12 @@
 #pragma once
-// The sample-file dialogs and file access of the main window, on Qt: the window's file
-// dialogs, the sample reader, and whole-or-nothing writes through QSaveFile.
+// The sample-file dialogs and file access of the main window, on Qt: file dialogs, the
+// sample reader, and whole-or-nothing writes through WriteWholeFile. Paths are the file
+// system's bytes.
 
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/filedialog/DialogStart.h"
 #include "ui/form/SampleFiles.h"
 
 namespace Kolvaro {
@@ -25,6 +27,9 @@ public:
     std::string WriteFile(const std::string& path, const std::string& text) override;
 
 private:
+    // The chosen file's bytes, empty when cancelled.
+    std::string ChooseToSave(SavedFile what, const std::string& sample);
+
     QPointer<QWidget> DialogParent;
     QtFileDialogs* Dialogs;
 };

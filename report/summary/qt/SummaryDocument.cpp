@@ -7,7 +7,7 @@
 #include "report/qt/ReportPdf.h"
 #include "report/summary/SummaryPage.h"
 #include "report/summary/qt/SummaryPainterSurface.h"
-#include "wholefile/qt/WholeFile.h"
+#include "wholefile/WholeFile.h"
 
 namespace Kolvaro {
 
@@ -21,12 +21,16 @@ std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, const Calc
                      });
 }
 
-std::string WriteSummaryPdf(const QString& path, const CalcState& state, const ReportInput& input,
-                            const ReportLocale& locale) {
+std::string WriteSummaryPdf(const std::filesystem::path& path, const CalcState& state,
+                            const ReportInput& input, const ReportLocale& locale) {
     const std::optional<QByteArray> pdf =
         RenderSummaryPdf(LetterPageLayout(), state, input, locale);
-    if (!pdf || !WriteWholeFile(path, *pdf).empty())
-        return SummaryWriteFailedText(path);
+    if (!pdf)
+        return SummaryWriteFailedText(path, "the page could not be drawn");
+    const std::string cause = WriteWholeFile(
+        path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+    if (!cause.empty())
+        return SummaryWriteFailedText(path, cause);
     return {};
 }
 
@@ -45,8 +49,8 @@ bool PrintSummary(QPagedPaintDevice& device, const CalcState& state, const Repor
     return !surface.Failed();
 }
 
-std::string SummaryWriteFailedText(const QString& path) {
-    return "The summary could not be written to the file " + path.toStdString() + ".";
+std::string SummaryWriteFailedText(const std::filesystem::path& path, const std::string& cause) {
+    return "The summary could not be written to the file " + path.string() + ": " + cause + ".";
 }
 
 } // namespace Kolvaro

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 
 #include <string>
@@ -19,10 +20,10 @@ class QPagedPaintDevice;
 
 namespace Kolvaro {
 
-// Writes the page to a US Letter PDF without margins, as the report's PDF; the file is
-// replaced only when the whole page was written. Returns an empty text, or the message.
-std::string WriteSummaryPdf(const QString& path, const CalcState& state, const ReportInput& input,
-                            const ReportLocale& locale);
+// Writes the page to a US Letter PDF without margins, as the report's PDF, with
+// WriteWholeFile. Returns an empty text, or the message.
+std::string WriteSummaryPdf(const std::filesystem::path& path, const CalcState& state,
+                            const ReportInput& input, const ReportLocale& locale);
 
 // Sends the page to the queue as one job, on its paper with the origin at its printable area's
 // corner, as the report's pages.
@@ -39,7 +40,7 @@ bool PrintSummary(QPagedPaintDevice& device, const CalcState& state, const Repor
 std::optional<QByteArray> RenderSummaryPdf(const QPageLayout& layout, const CalcState& state,
                                            const ReportInput& input, const ReportLocale& locale);
 
-// "The summary could not be written to the file <path>."
-std::string SummaryWriteFailedText(const QString& path);
+// "The summary could not be written to the file <path>: <cause>."
+std::string SummaryWriteFailedText(const std::filesystem::path& path, const std::string& cause);
 
 } // namespace Kolvaro

@@ -50,7 +50,7 @@ TEST(CurveChartFiles, FormatByExtension) {
 TEST(CurveChartFiles, PdfHoldsTheAxisLabelsAsText) {
     QTemporaryDir folder;
     const QString path = folder.filePath("curve.pdf");
-    ASSERT_EQ(SaveCurveChart(path, EightRowChart()), "");
+    ASSERT_EQ(SaveCurveChart(path.toStdString(), EightRowChart()), "");
     const PdfPages pdf = PdfPages::Load(path.toStdString());
     ASSERT_EQ(pdf.Pages.size(), 1u);
     const std::set<std::string> words = Words(pdf);
@@ -78,14 +78,14 @@ TEST(CurveChartFiles, PngAndSvg) {
     QTemporaryDir folder;
     const CurveChart chart = EightRowChart();
     const QString png = folder.filePath("curve.png");
-    ASSERT_EQ(SaveCurveChart(png, chart), "");
+    ASSERT_EQ(SaveCurveChart(png.toStdString(), chart), "");
     const QImage image(png);
     EXPECT_EQ(image.width(), 1800);
     EXPECT_EQ(image.height(), 1200);
     EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), image.pixel(0, 0));
 
     const QString svg = folder.filePath("curve.svg");
-    ASSERT_EQ(SaveCurveChart(svg, chart), "");
+    ASSERT_EQ(SaveCurveChart(svg.toStdString(), chart), "");
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -98,19 +98,21 @@ TEST(CurveChartFiles, PngAndSvg) {
 TEST(CurveChartFiles, FailuresLeaveNoFileAndSayWhy) {
     QTemporaryDir folder;
     const QString missing = folder.filePath("no-such-folder/curve.png");
-    EXPECT_EQ(SaveCurveChart(missing, EightRowChart()),
-              "The curve could not be written to the file " + missing.toStdString() + ".");
+    EXPECT_EQ(SaveCurveChart(missing.toStdString(), EightRowChart()),
+              "The curve could not be written to the file " + missing.toStdString() +
+                  ": No such file or directory.");
     EXPECT_FALSE(QFile::exists(missing));
 
     const QString jpg = folder.filePath("curve.jpg");
-    EXPECT_EQ(SaveCurveChart(jpg, EightRowChart()),
+    EXPECT_EQ(SaveCurveChart(jpg.toStdString(), EightRowChart()),
               "The curve can be saved only as a .png, .svg or .pdf file: " + jpg.toStdString());
     EXPECT_FALSE(QFile::exists(jpg));
 
     const QString folderNamedPng = folder.filePath("folder.png");
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.png"));
-    EXPECT_EQ(SaveCurveChart(folderNamedPng, EightRowChart()),
-              "The curve could not be written to the file " + folderNamedPng.toStdString() + ".");
+    EXPECT_EQ(SaveCurveChart(folderNamedPng.toStdString(), EightRowChart()),
+              "The curve could not be written to the file " + folderNamedPng.toStdString() +
+                  ": Is a directory.");
     EXPECT_TRUE(QFileInfo(folderNamedPng).isDir());
 }
 
@@ -129,10 +131,10 @@ TEST(CurveChartFiles, AFailedWriteKeepsTheOldFile) {
         std::string message;
         {
             const Testing::FileSizeLimit limit(100);
-            message = SaveCurveChart(kept, EightRowChart());
+            message = SaveCurveChart(kept.toStdString(), EightRowChart());
         }
-        EXPECT_EQ(message,
-                  "The curve could not be written to the file " + kept.toStdString() + ".");
+        EXPECT_EQ(message, "The curve could not be written to the file " + kept.toStdString() +
+                               ": File too large.");
         QFile file(kept);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), "old");
@@ -146,7 +148,7 @@ TEST(CurveChartFiles, ACurveThatCannotBeDrawnSaysWhy) {
     chart.Problem = "The grain diameters must increase from row to row.";
     QTemporaryDir folder;
     const QString path = folder.filePath("curve.pdf");
-    ASSERT_EQ(SaveCurveChart(path, chart), "");
+    ASSERT_EQ(SaveCurveChart(path.toStdString(), chart), "");
     const std::set<std::string> words = Words(PdfPages::Load(path.toStdString()));
     EXPECT_TRUE(words.count("increase"));
 }

@@ -157,7 +157,8 @@ TEST(CliFigures, AFileThatCannotBeWrittenIsNamed) {
     const QString png = folder.filePath("none/curve.png");
     const CalcRun run = RunKolvaroCalc({Example("eight-row-sample.csv"), "--plot", png});
     EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_EQ(run.Err, "kolvaro-calc: The curve could not be written to the file " + png + ".\n");
+    EXPECT_EQ(run.Err, "kolvaro-calc: The curve could not be written to the file " + png +
+                           ": No such file or directory.\n");
 }
 
 TEST(FigurePlan, PathsPerSample) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <memory>
@@ -112,8 +114,11 @@ TEST(CliReport, ReportThatCannotBeWritten) {
     ASSERT_TRUE(QFile::copy(Sample, second));
     const QString out = folder.filePath("out");
     ASSERT_TRUE(QDir().mkdir(out));
-    // first.pdf leads to a full device, second.pdf is an ordinary file.
-    ASSERT_TRUE(QFile::link("/dev/full", out + "/first.pdf"));
+    // first.pdf is a full device (made here, never the system's own), second.pdf an ordinary
+    // file.
+    const QString full = folder.filePath("full");
+    ASSERT_EQ(::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
+    ASSERT_TRUE(QFile::link(full, out + "/first.pdf"));
 
     struct Case {
         const char* Name;
@@ -121,9 +126,7 @@ TEST(CliReport, ReportThatCannotBeWritten) {
         QString Err;
     };
     const Case cases[] = {
-        {"FullDevice",
-         {Sample, "--report", "/dev/full"},
-         FailedText("/dev/full", "No space left on device")},
+        {"FullDevice", {Sample, "--report", full}, FailedText(full, "No space left on device")},
         {"FolderRootCannotWrite",
          {Sample, "--report", "/proc/kolvaro-report.pdf"},
          FailedText("/proc/kolvaro-report.pdf", "No such file or directory")},
@@ -143,7 +146,7 @@ TEST(CliReport, ReportThatCannotBeWritten) {
         EXPECT_EQ(run.Out.count("Uniformity [n] = 5.107"), c.Args.size() - 2);
     }
     EXPECT_EQ(PdfPages::Load((out + "/second.pdf").toStdString()).Pages.size(), 1u);
-    EXPECT_TRUE(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+    EXPECT_TRUE(QFileInfo(full).exists() && !QFileInfo(full).isFile());
 
     // Cut off part way, as on a full disk: the earlier report stays as it was.
     const QString earlier = folder.filePath("earlier.pdf");

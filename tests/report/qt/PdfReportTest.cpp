@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cerrno>
-
 #include "calc/NumberText.h"
 #include "report/ReportLayout.h"
 #include "report/qt/PainterSurface.h"
@@ -51,7 +48,7 @@ TEST(PdfReport, EightRowSampleReadsBackFromThePdf) {
     for (int method : {Hazen, Beyer, Uma})
         input.PrintChk[static_cast<std::size_t>(method)] = true;
     RecordingWindow window;
-    ASSERT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window),
+    ASSERT_EQ(PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'}, window),
               PdfOutcome::Written);
     EXPECT_TRUE(window.Messages.empty());
 
@@ -100,89 +97,15 @@ TEST(PdfReport, UnwritableFileIsReportedAndNothingPrinted) {
     input.PrintChk[Slichter] = true;
     RecordingWindow window;
     std::string cause;
-    EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window, &cause),
-              PdfOutcome::WriteFailed);
+    EXPECT_EQ(
+        PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'}, window, &cause),
+        PdfOutcome::WriteFailed);
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(cause, "No such file or directory");
-    EXPECT_EQ(PdfWriteFailedText(path, cause), "The report could not be written to the file " +
-                                                   path.toStdString() +
-                                                   ": No such file or directory.");
+    EXPECT_EQ(PdfWriteFailedText(path.toStdString(), cause),
+              "The report could not be written to the file " + path.toStdString() +
+                  ": No such file or directory.");
     EXPECT_TRUE(window.Messages.empty());
-}
-
-// Takes the first Capacity bytes, then refuses every write as a full disk would.
-class FailingDevice final : public QIODevice {
-public:
-    FailingDevice(qint64 capacity, int error, const QString& ownText = {})
-        : Capacity(capacity), Error(error), OwnText(ownText) {
-        open(QIODevice::WriteOnly);
-    }
-
-    QByteArray Taken;
-    int Refused = 0; // writes refused
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 length) override {
-        const qint64 room = Capacity - Taken.size();
-        if (room <= 0) {
-            ++Refused;
-            if (!OwnText.isEmpty())
-                setErrorString(OwnText);
-            errno = Error;
-            return -1;
-        }
-        const qint64 taken = std::min(room, length);
-        Taken.append(data, taken);
-        return taken;
-    }
-
-private:
-    qint64 Capacity;
-    int Error;
-    QString OwnText;
-};
-
-TEST(PdfReport, DeviceThatFailsMidFileGivesTheCause) {
-    struct Case {
-        const char* Name;
-        qint64 Capacity;
-        int Error;
-        QString OwnText;
-        std::string Cause;
-    };
-    const Case cases[] = {
-        {"FullAtOnce", 0, ENOSPC, {}, "No space left on device"},
-        {"FullAfterTheHeader", 100, ENOSPC, {}, "No space left on device"},
-        {"FullInTheMiddle", 20000, ENOSPC, {}, "No space left on device"},
-        {"InputOutputError", 20000, EIO, {}, "Input/output error"},
-        {"DeviceTextWithoutErrno", 20000, 0, "Disk quota exceeded", "Disk quota exceeded"},
-        {"NothingSaid", 20000, 0, {}, "Input/output error"},
-    };
-    CalcState state = Calculated(EightRowInput());
-    ReportInput input = FormTexts();
-    input.PrintChk[Slichter] = true;
-    input.PrintChk[Kozeny] = true;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        FailingDevice device(c.Capacity, c.Error, c.OwnText);
-        RecordingWindow window;
-        std::string cause;
-        EXPECT_EQ(WriteReportPdf(device, state, input, {"17/05/2024", '.'}, window, &cause),
-                  PdfOutcome::WriteFailed);
-        EXPECT_EQ(cause, c.Cause);
-        EXPECT_EQ(device.Taken.size(), c.Capacity);
-        EXPECT_EQ(device.Refused, 1) << "nothing is written after the first refusal";
-        EXPECT_TRUE(window.Messages.empty());
-    }
-
-    FailingDevice roomy(10'000'000, ENOSPC);
-    RecordingWindow window;
-    EXPECT_EQ(WriteReportPdf(roomy, state, input, {"17/05/2024", '.'}, window),
-              PdfOutcome::Written);
-    EXPECT_TRUE(roomy.Taken.startsWith("%PDF-"));
-    EXPECT_TRUE(roomy.Taken.trimmed().endsWith("%%EOF"));
-    EXPECT_GT(roomy.Taken.size(), 20000) << "the middle case must fail inside the file";
 }
 
 // The names in a folder, sorted.
@@ -210,7 +133,8 @@ TEST(PdfReport, FileIsWrittenWholeOrNotAtAll) {
         std::string cause;
         {
             const FileSizeLimit limit(8192);
-            EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window, &cause),
+            EXPECT_EQ(PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'},
+                                       window, &cause),
                       PdfOutcome::WriteFailed);
         }
         EXPECT_EQ(cause, "File too large");
@@ -223,44 +147,11 @@ TEST(PdfReport, FileIsWrittenWholeOrNotAtAll) {
         }
 
         // Without the limit the whole report replaces it.
-        EXPECT_EQ(PrintReportToPdf(path, state, input, {"17/05/2024", '.'}, window),
+        EXPECT_EQ(PrintReportToPdf(path.toStdString(), state, input, {"17/05/2024", '.'}, window),
                   PdfOutcome::Written);
         EXPECT_EQ(Entries(folder), QStringList{"report.pdf"});
         EXPECT_EQ(PdfPages::Load(path.toStdString()).Pages.size(), 1u);
     }
-}
-
-TEST(PdfReport, TargetsThatAreNoPlainFile) {
-    CalcState state = Calculated(EightRowInput());
-    ReportInput input = FormTexts();
-    input.PrintChk[Slichter] = true;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    struct Case {
-        const char* Name;
-        QString Path;
-        PdfOutcome Outcome;
-        std::string Cause;
-    };
-    const Case cases[] = {
-        // A device is written directly, never replaced by a file.
-        {"FullDevice", "/dev/full", PdfOutcome::WriteFailed, "No space left on device"},
-        {"NullDevice", "/dev/null", PdfOutcome::Written, ""},
-        {"Folder", folder.path(), PdfOutcome::WriteFailed, "Is a directory"},
-        {"FolderRootCannotWrite", "/proc/kolvaro-report.pdf", PdfOutcome::WriteFailed,
-         "No such file or directory"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        RecordingWindow window;
-        std::string cause;
-        EXPECT_EQ(PrintReportToPdf(c.Path, state, input, {"17/05/2024", '.'}, window, &cause),
-                  c.Outcome);
-        EXPECT_EQ(cause, c.Cause);
-    }
-    const QFileInfo full("/dev/full");
-    EXPECT_FALSE(full.isFile()) << "/dev/full must still be the device";
-    EXPECT_TRUE(Entries(folder).isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -118,8 +121,11 @@ TEST(PrintCommand, PdfWriteThatFailsGetsTheErrorBoxWithTheCause) {
         rlim_t FileSizeLimit; // bytes; 0: none
         std::string Cause;
     };
+    // A full device made here, never the system's own.
+    const QString full = folder.filePath("full");
+    ASSERT_EQ(::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
     const Case cases[] = {
-        {"FullDevice", "/dev/full", 0, "No space left on device"},
+        {"FullDevice", full, 0, "No space left on device"},
         {"FullInTheMiddleOfTheFile", earlier, 8192, "File too large"},
     };
     for (const Case& c : cases) {

@@ -161,8 +161,8 @@ TEST_P(PrintOnQueue, PagesOnTheDefaultPaperFromThePrintableAreasCorner) {
     const QString referencePath = folder.filePath("reference.pdf");
     CalcState referenceState = Calculated(EightRowInput());
     RecordingWindow referenceWindow;
-    ASSERT_EQ(PrintReportToPdf(referencePath, referenceState, ThreeMethods(), SystemReportLocale(),
-                               referenceWindow),
+    ASSERT_EQ(PrintReportToPdf(referencePath.toStdString(), referenceState, ThreeMethods(),
+                               SystemReportLocale(), referenceWindow),
               PdfOutcome::Written);
     const PdfPages reference = PdfPages::Load(referencePath.toStdString());
     const PdfPages printed = PdfPages::Load(sent);

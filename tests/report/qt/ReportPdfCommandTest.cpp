@@ -21,7 +21,7 @@ TEST(ReportPdfCommand, WritesTheTickedMethodsPages) {
     input.PrintChk[Zunker] = true;
     input.PrintChk[Slichter] = true;
     RecordingWindow window;
-    EXPECT_EQ(SaveReportAsPdf(path, input, state, window), PdfOutcome::Written);
+    EXPECT_EQ(SaveReportAsPdf(path.toStdString(), input, state, window), PdfOutcome::Written);
     EXPECT_TRUE(window.Messages.empty());
     const PdfPages pdf = PdfPages::Load(path.toStdString());
     ASSERT_EQ(pdf.Pages.size(), 2u);
@@ -36,7 +36,7 @@ TEST(ReportPdfCommand, AFileThatCannotBeWrittenIsNamed) {
     ReportInput input = FormTexts();
     input.PrintChk[Hazen] = true;
     RecordingWindow window;
-    EXPECT_EQ(SaveReportAsPdf(path, input, state, window), PdfOutcome::WriteFailed);
+    EXPECT_EQ(SaveReportAsPdf(path.toStdString(), input, state, window), PdfOutcome::WriteFailed);
     ASSERT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(window.Messages[0].Text, "\r\n\r\nThe report could not be written to the file " +
                                            path.toStdString() + ": No such file or directory.");

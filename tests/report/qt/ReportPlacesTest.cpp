@@ -64,7 +64,7 @@ protected:
         input.PrintChk[Uma] = true;
         RecordingWindow window;
         const QString path = Folder.filePath("report.pdf");
-        EXPECT_EQ(PrintReportToPdf(path, State, input, {"17/05/2024", '.'}, window),
+        EXPECT_EQ(PrintReportToPdf(path.toStdString(), State, input, {"17/05/2024", '.'}, window),
                   PdfOutcome::Written);
         Pdf = PdfPages::Load(path.toStdString());
     }

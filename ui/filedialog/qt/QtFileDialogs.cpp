@@ -1,6 +1,7 @@
 #include "ui/filedialog/qt/QtFileDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -47,8 +48,9 @@ const SaveDialog& SaveDialogOf(SavedFile what) {
     return Sample;
 }
 
+// File names are the file system's bytes; the dialogs show them as the file system decodes them.
 QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
+    return QFile::decodeName(QByteArray::fromStdString(text));
 }
 
 } // namespace
@@ -92,7 +94,7 @@ std::string QtFileDialogs::ChooseToOpen(QWidget* parent) {
         return {};
     const QString path = dialog.selectedFiles().constFirst();
     Remember(path);
-    return path.toStdString();
+    return QFile::encodeName(path).toStdString();
 }
 
 QString QtFileDialogs::ChooseToSave(QWidget* parent, SavedFile what,

@@ -14,6 +14,7 @@
 #include "ui/viewmenu/qt/AccessibleRoles.h"
 #include "ui/viewmenu/qt/CommandButtonKeys.h"
 #include "ui/viewmenu/qt/CurveChartWidget.h"
+#include "wholefile/qt/FilePath.h"
 
 namespace Kolvaro {
 
@@ -22,9 +23,10 @@ constexpr int CopiedDpi = 150;
 }
 
 CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
-                         std::function<void(const std::string&)> showError, QWidget* parent)
+                         std::function<void(const std::string&)> showError,
+                         std::function<std::string(const std::string&)> refusal, QWidget* parent)
     : QWidget(parent, Qt::Window), ChooseFile(std::move(chooseFile)),
-      ShowError(std::move(showError)) {
+      ShowError(std::move(showError)), Refusal(std::move(refusal)) {
     SetAccessibleRole(*this, QAccessible::Window);
     setWindowTitle(CurveWindowCaption);
     setWindowIcon(WindowIcon());
@@ -75,7 +77,10 @@ void CurveWindow::SavePictureAs() {
     const QString path = ChooseFile(this, SavedFile::Curve);
     if (path.isEmpty())
         return;
-    const std::string message = Chart::SaveCurveChart(path, Chart());
+    const std::filesystem::path file = FilePathOf(path);
+    std::string message = Refusal ? Refusal(file.string()) : std::string();
+    if (message.empty())
+        message = Chart::SaveCurveChart(file, Chart());
     if (!message.empty() && ShowError)
         ShowError(message);
 }

@@ -22,8 +22,10 @@ inline const QString CurveWindowCaption = QStringLiteral("Kolvaro - Grain-Size C
 
 class CurveWindow final : public QWidget {
 public:
-    // showError: shows a failure's message (the program's error box).
+    // showError: shows a failure's message (the program's error box). refusal: why the
+    // chosen file may not be written (the open sample's file), or empty.
     CurveWindow(ChooseSaveFile chooseFile, std::function<void(const std::string&)> showError,
+                std::function<std::string(const std::string&)> refusal = {},
                 QWidget* parent = nullptr);
 
     void SetChart(Chart::CurveChart chart);
@@ -45,6 +47,7 @@ protected:
 private:
     ChooseSaveFile ChooseFile;
     std::function<void(const std::string&)> ShowError;
+    std::function<std::string(const std::string&)> Refusal;
     std::function<void()> Closed;
     CurveChartWidget* Widget = nullptr;
     QPushButton* Copy = nullptr;

@@ -23,9 +23,12 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
         if (!CurveView && !state.Visible)
             return;
         if (!CurveView) {
-            CurveView = std::make_unique<CurveWindow>(ChooseFile, [this](const std::string& text) {
-                ShowErrorBox(Form.State(), Form, text);
-            });
+            CurveView = std::make_unique<CurveWindow>(
+                ChooseFile,
+                [this](const std::string& text) { ShowErrorBox(Form.State(), Form, text); },
+                [this](const std::string& path) {
+                    return Form.SampleOverwriteText("curve", path);
+                });
             CurveView->SetClosedHandler([this] { Model.Closed(ResultWindow::Curve); });
         }
         if (state.Visible && state.ResultsGeneration != CurveGeneration)

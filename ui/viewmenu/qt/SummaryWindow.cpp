@@ -18,6 +18,7 @@
 #include "ui/form/Form1.h"
 #include "ui/viewmenu/qt/AccessibleRoles.h"
 #include "ui/viewmenu/qt/CommandButtonKeys.h"
+#include "wholefile/qt/FilePath.h"
 
 namespace Kolvaro {
 
@@ -100,8 +101,10 @@ SummaryOutcome SummaryWindow::SaveAsPdf() {
     const QString path = ChooseFile(this, SavedFile::SummaryPdf);
     if (path.isEmpty())
         return SummaryOutcome::NotDone;
-    const std::string message =
-        WriteSummaryPdf(path, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+    const std::filesystem::path file = FilePathOf(path);
+    std::string message = Form.SampleOverwriteText("summary", file.string());
+    if (message.empty())
+        message = WriteSummaryPdf(file, Form.State(), Form.MakeReportInput(), SystemReportLocale());
     if (message.empty())
         return SummaryOutcome::SavedAsPdf;
     ShowError(message);

@@ -20,7 +20,7 @@ TEST(SummaryDocument, EightRowSampleReadsBackFromThePdf) {
     const QString path = folder.filePath("summary.pdf");
     const CalcState state = Calculated(EightRowInput());
     const ReportInput input = WithCalculated(FormTexts(), EightRowInput(), state);
-    ASSERT_EQ(WriteSummaryPdf(path, state, input, {"17/05/2024", '.'}), "");
+    ASSERT_EQ(WriteSummaryPdf(path.toStdString(), state, input, {"17/05/2024", '.'}), "");
 
     const PdfPages pdf = PdfPages::Load(path.toStdString());
     ASSERT_EQ(pdf.Pages.size(), 1u);
@@ -50,11 +50,13 @@ TEST(SummaryDocument, AFileThatCannotBeWrittenSaysSo) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("taken.pdf"));
     const QString path = folder.filePath("taken.pdf");
     CalcState state = Calculated(EightRowInput());
-    EXPECT_EQ(WriteSummaryPdf(path, state, FormTexts(), {"17/05/2024", '.'}),
-              "The summary could not be written to the file " + path.toStdString() + ".");
+    EXPECT_EQ(WriteSummaryPdf(path.toStdString(), state, FormTexts(), {"17/05/2024", '.'}),
+              "The summary could not be written to the file " + path.toStdString() +
+                  ": Is a directory.");
     const QString missing = folder.filePath("none/summary.pdf");
-    EXPECT_EQ(WriteSummaryPdf(missing, state, FormTexts(), {"17/05/2024", '.'}),
-              "The summary could not be written to the file " + missing.toStdString() + ".");
+    EXPECT_EQ(WriteSummaryPdf(missing.toStdString(), state, FormTexts(), {"17/05/2024", '.'}),
+              "The summary could not be written to the file " + missing.toStdString() +
+                  ": No such file or directory.");
     EXPECT_FALSE(QFile::exists(missing));
 }
 

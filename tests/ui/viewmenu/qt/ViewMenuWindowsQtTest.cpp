@@ -104,8 +104,8 @@ TEST_F(ViewMenuWindowsQtTest, CopyAndSaveThePicture) {
     window.SavePictureAs();
     ASSERT_EQ(System.Boxes.size(), 1u);
     EXPECT_EQ(System.Boxes[0].Title, "ERROR");
-    EXPECT_EQ(System.Boxes[0].Text,
-              "\r\n\r\nThe curve could not be written to the file " + Chosen.toStdString() + ".");
+    EXPECT_EQ(System.Boxes[0].Text, "\r\n\r\nThe curve could not be written to the file " +
+                                        Chosen.toStdString() + ": No such file or directory.");
 
     Chosen.clear(); // cancelled
     window.SavePictureAs();
@@ -142,8 +142,8 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
     System.Answers.push_back(MessageBoxCode::AnswerYes);
     EXPECT_EQ(window->Print(), SummaryOutcome::Failed);
     ASSERT_EQ(System.Boxes.size(), 3u);
-    EXPECT_EQ(System.Boxes[2].Text,
-              "\r\n\r\nThe summary could not be written to the file " + Chosen.toStdString() + ".");
+    EXPECT_EQ(System.Boxes[2].Text, "\r\n\r\nThe summary could not be written to the file " +
+                                        Chosen.toStdString() + ": No such file or directory.");
 
     Form.TextChanged(Control::Porosity, "0.3");
     EXPECT_FALSE(window->isVisible());

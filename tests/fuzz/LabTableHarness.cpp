@@ -1,0 +1,82 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "calc/NumberText.h"
+#include "tests/fuzz/FuzzHarness.h"
+#include "ui/form/LabTable.h"
+
+namespace Kolvaro::Fuzz {
+
+namespace {
+
+[[noreturn]] void Broken(const char* property) {
+    std::fprintf(stderr, "broken property: %s\n", property);
+    std::abort();
+}
+
+// The lines of the text once blank lines at its end are left off, as a paste counts them.
+int LineCount(std::string_view text) {
+    int lines = 0;
+    int counted = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        ++lines;
+        if (line.find_first_not_of(" \t\r") != std::string_view::npos)
+            counted = lines;
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return counted;
+}
+
+bool EntersAsNumber(const std::string& cell) {
+    return cell.empty() || ParseWholeDecimal(cell).has_value();
+}
+
+// A cell as the text holds it: a table read with decimal commas enters "10,5" as "10.5".
+bool TextHolds(std::string_view text, std::string cell) {
+    if (text.find(cell) != std::string_view::npos)
+        return true;
+    for (char& c : cell)
+        if (c == '.')
+            c = ',';
+    return text.find(cell) != std::string_view::npos;
+}
+
+} // namespace
+
+void FuzzLabTable(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<LabTable> table = ParseLabTable(text);
+    const int lines = LineCount(text);
+    if (!table) {
+        if (lines > 1)
+            Broken("a table of several lines taken for a single line");
+        return;
+    }
+    if (lines < 2)
+        Broken("a single line taken for a table");
+    if (!table->Error.empty()) {
+        const std::string prefix = "Line ";
+        if (table->Error.rfind(prefix, 0) != 0)
+            Broken("a paste error that names no line");
+        const int line = std::atoi(table->Error.c_str() + prefix.size());
+        if (line < 1 || line > lines)
+            Broken("a paste error names a line the text does not have");
+        return;
+    }
+    if (static_cast<int>(table->Rows.size()) > lines)
+        Broken("more rows than lines");
+    for (const SieveTableRow& row : table->Rows) {
+        if (row.Line < 1 || row.Line > lines)
+            Broken("a row from a line the text does not have");
+        if (!EntersAsNumber(row.Percent) || (!EntersAsNumber(row.Dia)))
+            Broken("a cell that is not a number is entered");
+        if (!TextHolds(text, row.Percent) || !TextHolds(text, row.Dia))
+            Broken("a cell that the text does not hold");
+    }
+}
+
+} // namespace Kolvaro::Fuzz
