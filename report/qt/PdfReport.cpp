@@ -1,6 +1,5 @@
 #include "report/qt/PdfReport.h"
 
-
 #include <optional>
 
 #include "report/PrintReport.h"

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/filedialog/DialogStart.h"
 #include "ui/form/SampleFiles.h"
 
 namespace Kolvaro {
 
 class QtFileDialogs;
+enum class SavedFile;
 
 class QtSampleFiles final : public SampleFiles {
 public:
