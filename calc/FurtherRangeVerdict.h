@@ -41,10 +41,10 @@ const char* FurtherRangeKindKey(FurtherRangeKind kind);
 // The run's values a range may name; a missing one (d5 outside the curve) leaves its clause
 // unchecked.
 struct FurtherRangeValues {
-    std::optional<double> D10;        // mm
-    std::optional<double> Uniformity; // d60 / d10
-    std::optional<double> VoidRatio;  // n / (1 - n)
-    std::optional<double> D10OverD5;
+    std::optional<double> D10 = {};        // mm
+    std::optional<double> Uniformity = {}; // d60 / d10
+    std::optional<double> VoidRatio = {};  // n / (1 - n)
+    std::optional<double> D10OverD5 = {};
 };
 
 FurtherRangeVerdict EvaluateFurtherRange(const FurtherMethodRecord& record,
