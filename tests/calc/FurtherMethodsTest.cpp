@@ -7,16 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "calc/CalculationRun.h"
 #include "calc/FurtherMethods.h"
+#include "calc/NumberText.h"
 #include "calc/Water.h"
 #include "tests/calc/CalcFixtures.h"
 
@@ -338,6 +341,59 @@ TEST(FurtherMethodsTest, EightRowSampleVerdicts) {
     EXPECT_EQ(ResultOf(results, M::Shepherd).Verdict.Kind, K::Descriptive);
     for (const FurtherMethodResult& result : results)
         EXPECT_FALSE(result.CitationKey.empty()) << result.Name;
+}
+
+// A curve of huge diameters that the ten still carry: with a porosity of 0, NAVFAC's
+// d10^(10^0.5504) is beyond a double, and the method says so rather than showing an infinity.
+TEST(FurtherMethodsTest, AnOverflowIsARefusal) {
+    const CalcState state = RunOrFail(Testing::Rows{{"0", "1e100"}, {"100", "1e110"}}, "0");
+    const auto results = ComputeFurtherMethods(state);
+    const FurtherMethodResult& navfac = ResultOf(results, M::Navfac);
+    EXPECT_FALSE(navfac.K);
+    EXPECT_EQ(navfac.Refusal, "K is beyond the range of numbers for this sample");
+    for (const FurtherMethodResult& result : results) {
+        if (result.K) {
+            EXPECT_TRUE(std::isfinite(*result.K)) << result.Name;
+        }
+    }
+}
+
+// Random accepted curves and porosities from 0 to just below 1: every K given is finite and not
+// negative, every refusal has a reason, every value shown is finite.
+TEST(FurtherMethodsTest, RandomCurvesGiveFiniteValuesOrReasons) {
+    std::mt19937 random(20261221);
+    std::uniform_real_distribution<double> logDiameter(-4.0, 3.0);
+    std::uniform_int_distribution<int> rowCount(2, MaxSieveRows);
+    const char* const porosities[] = {"", "", "0", "0.3", "0.9999"};
+    for (int run = 0; run < 500; ++run) {
+        const int count = rowCount(random);
+        std::vector<double> diameters;
+        for (int i = 0; i < count; ++i)
+            diameters.push_back(std::pow(10.0, logDiameter(random)));
+        std::sort(diameters.begin(), diameters.end());
+        if (std::adjacent_find(diameters.begin(), diameters.end()) != diameters.end())
+            continue;
+        Testing::Rows rows;
+        for (int i = 0; i < count; ++i)
+            rows.emplace_back(i == count - 1 ? "100" : std::to_string(100 * i / (count - 1)),
+                              FormatPlain(diameters[static_cast<std::size_t>(i)]));
+        CalcInput input = Testing::InputFromRows(rows);
+        input.Porosity = porosities[run % 5];
+        CalcState state;
+        if (RunCalculation(state, input))
+            continue; // a percent repeated by the integer division
+        for (const FurtherMethodResult& result : ComputeFurtherMethods(state)) {
+            SCOPED_TRACE(std::string(result.Name) + " on run " + std::to_string(run));
+            EXPECT_NE(result.K.has_value(), !result.Refusal.empty());
+            if (result.K) {
+                EXPECT_TRUE(std::isfinite(*result.K) && *result.K >= 0.0) << *result.K;
+            }
+            for (const FurtherValue& value : result.Diameters)
+                EXPECT_TRUE(std::isfinite(value.Value) && value.Value > 0.0) << value.Symbol;
+            for (const FurtherValue& value : result.Parameters)
+                EXPECT_TRUE(std::isfinite(value.Value)) << value.Symbol;
+        }
+    }
 }
 
 } // namespace
