@@ -123,6 +123,11 @@ const FurtherMethodRecord& FurtherMethodRecordOf(FurtherMethod method) {
     return FurtherMethodData[static_cast<std::size_t>(method)];
 }
 
+std::string_view FurtherWaterNote(const FurtherMethodRecord& record) {
+    return record.UsesRunWater ? "scales with the run's water (g/ν)"
+                               : "direct formula, not corrected for the water";
+}
+
 std::string_view FurtherQuantitySymbol(FurtherQuantity quantity) {
     switch (quantity) {
     case FurtherQuantity::D10:

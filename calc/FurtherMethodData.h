@@ -64,6 +64,10 @@ extern const std::array<FurtherMethodRecord, FurtherMethodCount> FurtherMethodDa
 
 const FurtherMethodRecord& FurtherMethodRecordOf(FurtherMethod method);
 
+// How the method meets the water, as a table shows it: "scales with the run's water (g/ν)" or
+// "direct formula, not corrected for the water".
+std::string_view FurtherWaterNote(const FurtherMethodRecord& record);
+
 // "d10", "U", "e", "d10/d5".
 std::string_view FurtherQuantitySymbol(FurtherQuantity quantity);
 
