@@ -14,6 +14,11 @@ With --calc, the script first runs kolvaro-calc --format json on the three sampl
 that its own re-statement of Kolvaro's formulas agrees with the program (relative 1e-12);
 the record's Kolvaro column is the program's value.
 
+The last table sets the further methods (calc/FurtherMethods.h) beside HydrogeoSieveXL 2.3.2's
+published outputs (hydrogeosievexl-published.csv), removing one cause of difference after
+another: the workbook's water, linear-in-d reading with its porosity, its constants.
+FurtherValidationRecordTest replays that table's Kolvaro column from the engine.
+
 Units: diameters in mm, K in cm/s, the water constant g/nu with g in m/s^2 and nu in mm^2/s,
 as in Kolvaro (K = g/nu * C * phi(n) * de^2). Python 3 standard library only.
 """
