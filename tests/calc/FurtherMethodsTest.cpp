@@ -24,6 +24,12 @@
 #include "tests/calc/CalcFixtures.h"
 
 namespace Kolvaro {
+
+// Test names and failure messages show a method by its name.
+void PrintTo(const FurtherMethodRecord& record, std::ostream* os) {
+    *os << record.Name;
+}
+
 namespace {
 
 // As in GoldenValuesTest: the engine's 64-bit arithmetic strays from the exact values by some
