@@ -14,6 +14,11 @@ With --calc, the script first runs kolvaro-calc --format json on the three sampl
 that its own re-statement of Kolvaro's formulas agrees with the program (relative 1e-12);
 the record's Kolvaro column is the program's value.
 
+The last table sets the further methods (calc/FurtherMethods.h) beside HydrogeoSieveXL 2.3.2's
+published outputs (hydrogeosievexl-published.csv), removing one cause of difference after
+another: the workbook's water, linear-in-d reading with its porosity, its constants.
+FurtherValidationRecordTest replays that table's Kolvaro column from the engine.
+
 Units: diameters in mm, K in cm/s, the water constant g/nu with g in m/s^2 and nu in mm^2/s,
 as in Kolvaro (K = g/nu * C * phi(n) * de^2). Python 3 standard library only.
 """
@@ -358,6 +363,122 @@ def main():
               f"once {1 / kozeny_de(curve, 'once'):.2f}), Zunker {1 / de[8]:.2f} (once "
               f"{1 / zunker_de(curve, 'once'):.2f}), finest once 3/2 (f2 - f1)/0.0025 = "
               f"{1.5 * (f2 - f1) / FINE_LIMIT:.2f}")
+    print_further_tables()
+
+
+# ---------------------------------------------------------------------------------------------
+# The further methods from the literature, against HydrogeoSieveXL 2.3.2's published outputs
+# (hydrogeosievexl-published.csv: m/d, water at 20 degC).
+
+FURTHER_SAMPLES = [("hsxl-vs-ex1-case1", "V&S Example 1 Case 1"),
+                   ("hsxl-odong-sample1-completed", "Odong Sample 1")]
+# Kolvaro's name, the workbook's name (None: the workbook has no such method).
+FURTHER_METHODS = [("Hazen simplified", "Hazen_1892"), ("Kozeny-Carman", "Kozeny-Carman"),
+                   ("Kozeny-Carman (Carrier)", None), ("Zamarin", "Zamarin"), ("Barr", "Barr"),
+                   ("Alyamani & Sen", "Alyamani-Sen"), ("Chapuis", None),
+                   ("NAVFAC DM7", "Chapuis"), ("Krumbein & Monk", "Krumbein-Monk"),
+                   ("Shepherd", "Shepherd")]
+FLUID = {"Kozeny-Carman", "Kozeny-Carman (Carrier)", "Zamarin", "Barr", "Krumbein & Monk"}
+# The workbook's 20 degC water: g rho/mu = 9.9326e6 1/(m s), i.e. g/nu = 9.9326 in Kolvaro's
+# units (m/s^2 over mm^2/s); see ../../docs/validation.md.
+WORKBOOK_WATER = 9.9326
+M_PER_DAY = 86400.0 / 100.0  # cm/s to m/d
+
+
+def further_conductivities(curve, water=GRAVITY / NU_KOLVARO, linear=False, porosity=None,
+                           barr_cs2=1.35, shepherd_unit=None, last_interval=True):
+    """K (cm/s, None when refused) of the further methods by Kolvaro's formulas, or with the
+    named changes: the workbook's water, linear-in-d reading, a given porosity, its constants,
+    the harmonic sums without the last interval (a row the record added)."""
+    def d(f):
+        return diameter_at_fraction(curve, f, linear)
+    d5, d10, d16, d50, d60, d84, d95 = (d(f) for f in (0.05, 0.1, 0.16, 0.5, 0.6, 0.84, 0.95))
+    n = porosity if porosity is not None else 0.255 * (1.0 + 0.83 ** (d60 / d10))
+    e = n / (1.0 - n)
+    parts = intervals(curve) if last_interval else intervals(curve)[:-1]
+    kozeny = 1.0 / sum(kozeny_term(f1, d1, f2, d2) for (f1, d1), (f2, d2) in parts)
+    zamarin = 1.0 / sum(zamarin_term(f1, d1, f2, d2) for (f1, d1), (f2, d2) in parts)
+    shares = sum(f2 - f1 for (f1, _), (f2, _) in parts)
+    carrier = 10.0 * shares / sum((f2 - f1) / ((d2 / 10.0) ** 0.404 * (d1 / 10.0) ** 0.595)
+                                  for (f1, d1), (f2, d2) in parts)
+    gm = math.exp(sum((f2 - f1) * 0.5 * (math.log(d2) + math.log(d1))
+                      for (f1, d1), (f2, d2) in parts) / shares)
+    phi = lambda x: -math.log2(x)  # noqa: E731
+    sorting = (phi(d16) - phi(d84)) / 4.0 + (phi(d5) - phi(d95)) / 6.6
+    cube = n ** 3 / (1.0 - n) ** 2
+    bracket = d10 - (d50 - d10) / 4.0 + 0.025 * (d50 - d10)
+    gpd = 3.785411784e-3 / 0.3048 ** 2 if shepherd_unit is None else shepherd_unit
+    return {
+        "Hazen simplified": 100.0 * (d10 / 10.0) ** 2,
+        "Kozeny-Carman": water * 0.83 * cube * kozeny ** 2,
+        "Kozeny-Carman (Carrier)": water * 100.0 / (5.0 * 49.0) * e ** 3 / (1.0 + e) * carrier ** 2,
+        "Zamarin": water * 0.865 * cube * (1.275 - 1.5 * n) ** 2 * zamarin ** 2,
+        "Barr": water * 100.0 / (180.0 * barr_cs2) * cube * d10 ** 2,
+        "Alyamani & Sen": 1300.0 * bracket ** 2 / M_PER_DAY if bracket > 0 else None,
+        "Chapuis": 2.4622 * (d10 ** 2 * e ** 3 / (1.0 + e)) ** 0.7825,
+        "NAVFAC DM7": 10 ** (1.291 * e - 0.6435) * d10 ** (10 ** (0.5504 - 0.2937 * e)),
+        "Krumbein & Monk": water * 760 * 9.869233e-5 * math.exp(-1.31 * sorting) * gm ** 2,
+        "Shepherd": 3500.0 * d50 ** 1.65 * gpd / M_PER_DAY,
+    }
+
+
+def read_workbook():
+    with open(os.path.join(HERE, "hydrogeosievexl-published.csv"), encoding="utf-8",
+              newline="") as f:
+        rows = list(csv.DictReader(f))
+    return {(r["dataset"], r["method"]): r for r in rows}
+
+
+def print_further_tables():
+    workbook = read_workbook()
+    print("\nFurther methods against HydrogeoSieveXL 2.3.2 (K in m/d; the workbook's values at "
+          "20 degC):\n")
+    print("<!-- further-table:begin -->")
+    print("| Sample | Method | Workbook's method | Published (m/d) | Kolvaro K (cm/s) "
+          "| Kolvaro (m/d) | Kolvaro / published | Workbook's water | + linear d, its n "
+          "| + its constants | Reason |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
+    for sample, dataset in FURTHER_SAMPLES:
+        curve = read_sample(sample)
+        n_file = float(workbook[(dataset, "Hazen")]["porosity_used"])
+        mine = further_conductivities(curve)
+        water = further_conductivities(curve, water=WORKBOOK_WATER)
+        lin = further_conductivities(curve, water=WORKBOOK_WATER, linear=True, porosity=n_file)
+        last = sample.endswith("-completed")
+        full = further_conductivities(curve, water=WORKBOOK_WATER, linear=True, porosity=n_file,
+                                      barr_cs2=1.382, shepherd_unit=0.0408,
+                                      last_interval=not last)
+        for name, theirs in FURTHER_METHODS:
+            k = mine[name]
+            k_text = f"{k:.4E}" if k is not None else "refused"
+            if theirs is None:
+                print(f"| {sample} | {name} | — | — | {k_text} | {k * M_PER_DAY:.4g} | — | — | — "
+                      f"| — | not in the workbook |")
+                continue
+            pub = float(workbook[(dataset, theirs)]["K_m_per_day"])
+            ratios = [v[name] * M_PER_DAY / pub for v in (mine, water, lin, full)]
+            reasons = []
+            if name in FLUID:
+                reasons.append(f"water: {ratios[0] / ratios[1]:.3f}")
+            if abs(ratios[2] / ratios[1] - 1.0) > 0.0005:
+                reasons.append(f"log-d reading and its porosity: {ratios[1] / ratios[2]:.3f}")
+            if name == "Krumbein & Monk" and last:
+                reasons.append("d84 and d95 lie above the workbook's last row (85.23 %), in the "
+                               "added row's interval; the workbook's rule there is unknown")
+            elif abs(ratios[3] / ratios[2] - 1.0) > 0.0005:
+                what = {"Barr": "Cs² 1.35 against the workbook's 1.382",
+                        "Shepherd": "exact gpd/ft² against 0.0408 m/d"}.get(
+                            name, "the added row's interval in the harmonic sum")
+                reasons.append(f"{what}: {ratios[2] / ratios[3]:.3f}")
+                if abs(ratios[3] - 1.0) > 0.005:
+                    reasons.append("rest not explained")
+            if name == "NAVFAC DM7":
+                reasons.insert(0, "the workbook's \"Chapuis\" is this equation")
+            print(f"| {sample} | {name} | {theirs} | {pub:g} | {k_text} | {k * M_PER_DAY:.4g} "
+                  f"| {ratios[0]:.3f} | {ratios[1]:.3f} | {ratios[2]:.3f} | {ratios[3]:.3f} "
+                  f"| {'; '.join(reasons) if reasons else 'agrees'} |")
+    print("<!-- further-table:end -->")
+
 
 if __name__ == "__main__":
     main()
