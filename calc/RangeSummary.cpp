@@ -2,17 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "calc/FurtherMethods.h"
 
 namespace Kolvaro {
 
+const char* MeanSetKey(MeanSet set) {
+    return set == MeanSet::All ? "all" : "ten";
+}
+
 RangeSummary SummarizeWithinRange(const CalcState& state,
-                                  const std::array<RangeVerdict, MethodCount>& verdicts) {
+                                  const std::array<RangeVerdict, MethodCount>& verdicts,
+                                  MeanSet set) {
+    std::vector<double> within;
+    for (int i = 1; i <= MethodCount; ++i)
+        if (verdicts[static_cast<std::size_t>(i - 1)].Outcome == RangeOutcome::Within)
+            within.push_back(state.Methods.Method(i).K);
+    if (set == MeanSet::All)
+        for (const FurtherMethodResult& result : ComputeFurtherMethods(state))
+            if (result.Verdict.Kind == FurtherRangeKind::Within && result.K)
+                within.push_back(*result.K);
+
     RangeSummary summary;
     double logSum = 0.0;
-    for (int i = 1; i <= MethodCount; ++i) {
-        if (verdicts[static_cast<std::size_t>(i - 1)].Outcome != RangeOutcome::Within)
-            continue;
-        const double k = state.Methods.Method(i).K;
+    for (const double k : within) {
         if (!(k > 0.0) || !std::isfinite(k)) {
             ++summary.WithinNotPositive;
             continue;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/RangeSummary.h"
+
 namespace CLI {
 class App;
 class ParseError;
@@ -31,6 +33,8 @@ struct CliOptions {
     std::optional<std::string> HazenFactor;
     std::optional<std::string> UmaFactor;
     OutputFormat Format = OutputFormat::Text;
+    // --mean-over: the methods the headline mean is over (the summary page's).
+    MeanSet MeanOver = MeanSet::Ten;
 };
 
 // The app with every option bound to a field of options, which must outlive it.

@@ -1,8 +1,11 @@
-// CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
-// sample leaves the values empty and puts its message in the last column.
+// CSV: file, d10, d60, uniformity, porosity, the ten K values and the error column of each
+// sample, then the further methods' K values; a failed sample leaves the values empty and puts
+// its message in the error column.
 
 #include <ostream>
 
+#include "calc/FurtherMethodData.h"
+#include "calc/FurtherMethods.h"
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
@@ -26,6 +29,24 @@ std::string CsvField(const std::string& text) {
     return quoted + '"';
 }
 
+// The further methods' columns, after the error column: "K_" and the method's name; a method
+// that cannot apply to the sample leaves its field empty.
+std::string FurtherHeader() {
+    std::string header;
+    for (const FurtherMethodRecord& method : FurtherMethodData)
+        header += "," + CsvField("K_" + std::string(method.Name));
+    return header;
+}
+
+std::string FurtherFields(const SampleOutcome& outcome) {
+    if (outcome.Error)
+        return std::string(FurtherMethodCount, ',');
+    std::string fields;
+    for (const FurtherMethodResult& result : ComputeFurtherMethods(outcome.State))
+        fields += "," + (result.K ? RoundTripNumber(WithoutNegativeZero(*result.K)) : "");
+    return fields;
+}
+
 class CsvWriter final : public OutputWriter {
 public:
     explicit CsvWriter(std::ostream& out) : Out(out) {
@@ -33,14 +54,14 @@ public:
         for (const MethodTexts& method : MethodData) {
             Out << ",K_" << method.Name;
         }
-        Out << ",error\n";
+        Out << ",error" << FurtherHeader() << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << '\n';
+                << FurtherFields(outcome) << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -51,7 +72,7 @@ public:
         for (int number = 1; number <= MethodCount; ++number) {
             Out << ',' << RoundTripNumber(WithoutNegativeZero(state.Methods.Method(number).K));
         }
-        Out << ",\n";
+        Out << ',' << FurtherFields(outcome) << '\n';
     }
 
 private:

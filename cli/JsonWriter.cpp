@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/FurtherMethods.h"
 #include "calc/NumberText.h"
 #include "calc/RangeVerdict.h"
 #include "cli/OutputWriter.h"
@@ -117,6 +118,46 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
     line.Text += ']';
 }
 
+// The further methods from the literature, in their own list after the ten: K (null where
+// the method cannot apply, "refusal" saying why), the d-values or effective diameter and the
+// other values it used, its stated range and verdict ("within", "outside", "partly",
+// "descriptive"), whether the run's water enters it, and its citation key.
+void AddFurtherValues(JsonLine& line, const char* key, const std::vector<FurtherValue>& values) {
+    line.Key(key);
+    line.Open();
+    for (const FurtherValue& value : values)
+        line.Add(std::string(value.Symbol).c_str(), value.Value);
+    line.Close();
+}
+
+void AddFurtherMethods(JsonLine& line, const CalcState& state) {
+    line.Key("furtherMethods");
+    line.Text += '[';
+    bool first = true;
+    for (const FurtherMethodResult& result : ComputeFurtherMethods(state)) {
+        line.Text += first ? "" : ",";
+        first = false;
+        line.Open();
+        line.Add("name", std::string(result.Name));
+        if (result.K) {
+            line.Add("K", *result.K);
+            line.AddNull("refusal");
+        } else {
+            line.AddNull("K");
+            line.Add("refusal", result.Refusal);
+        }
+        AddFurtherValues(line, "diameters", result.Diameters);
+        AddFurtherValues(line, "parameters", result.Parameters);
+        line.Add("range", std::string(FurtherMethodRecordOf(result.Method).RangeText));
+        line.Add("rangeVerdict", std::string(FurtherRangeKindKey(result.Verdict.Kind)));
+        line.Add("rangeReason", result.Verdict.Reason);
+        line.Add("usesRunWater", result.UsesRunWater);
+        line.Add("citation", std::string(result.CitationKey));
+        line.Close();
+    }
+    line.Text += ']';
+}
+
 void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     const CalcState& state = outcome.State;
     line.Add("rowCount", static_cast<int>(state.RowCount));
@@ -133,6 +174,7 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     line.Add("porosity", state.PorosityUsed);
     line.Add("porosityEstimated", !outcome.Findings.PorosityMeasured());
     AddMethods(line, outcome);
+    AddFurtherMethods(line, state);
 }
 
 class JsonWriter final : public OutputWriter {

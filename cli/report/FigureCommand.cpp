@@ -117,6 +117,7 @@ public:
         texts.SampleDate = Text("--sample-date");
         const CLI::Option* noLogo = App->get_option_no_throw("--no-logo");
         texts.NoLogo = noLogo != nullptr && noLogo->count() > 0;
+        texts.MeanOver = options.MeanOver;
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
         SampleFigures figures(texts, plotPaths, summaryPaths);
         return ProcessSamples(options, std::cout, std::cerr,

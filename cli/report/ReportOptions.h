@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/RangeSummary.h"
+
 namespace Kolvaro {
 
 struct ReportOptions {
@@ -19,6 +21,7 @@ struct ReportOptions {
     std::optional<std::string> SampleInterval;
     std::optional<std::string> SampleDate;
     bool NoLogo = false;
+    MeanSet MeanOver = MeanSet::Ten; // --mean-over, for the summary
 };
 
 } // namespace Kolvaro

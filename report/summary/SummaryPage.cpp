@@ -14,7 +14,9 @@
 #include "report/ReportPage.h"
 #include "report/RightAligned.h"
 #include "report/SurfaceFont.h"
+#include "report/summary/SummaryFurtherPage.h"
 #include "report/summary/SummaryLayout.h"
+#include "report/summary/SummaryNumbers.h"
 
 namespace Kolvaro {
 
@@ -32,19 +34,11 @@ void EndLine(PrintingSurface& surface) {
 }
 
 std::string KText(double k, char separator) {
-    return FormatScientific(k, separator);
+    return SummaryKText(k, separator);
 }
 
-// K in m/d, in the same form. A K near the largest double has an m/d value beyond it: that is
-// formatted a thousandth as large, with the exponent raised by three in the text.
 std::string KDayText(double k, char separator) {
-    const double perDay = k * CmPerSecondToMetresPerDay;
-    if (std::isfinite(perDay) || !std::isfinite(k))
-        return KText(perDay, separator);
-    std::string text = KText(k * (CmPerSecondToMetresPerDay / 1000.0), separator);
-    const std::size_t e = text.find('E');
-    const int exponent = std::stoi(text.substr(e + 1)) + 3;
-    return text.substr(0, e + 1) + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+    return SummaryKDayText(k, separator);
 }
 
 std::string KPair(double k, char separator) {
@@ -56,6 +50,14 @@ std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
     for (int method : methods)
         names += (names.empty() ? "" : ", ") + state.Methods.Method(method).Name;
     return names;
+}
+
+// The headline mean's set: "the 4 methods" over the ten, "the 4 of all twenty methods" with
+// the further methods counted too ("No method of all twenty").
+std::string MeanOverText(MeanSet meanOver, const std::string& count, const std::string& noun) {
+    if (meanOver == MeanSet::Ten)
+        return count + noun;
+    return count + (noun.empty() ? " of all twenty" : " of all twenty methods");
 }
 
 void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
@@ -101,8 +103,9 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
 }
 
 void PrintNotes(PrintingSurface& surface, const CalcState& state,
-                const std::array<RangeVerdict, MethodCount>& verdicts, char separator) {
-    const RangeSummary summary = SummarizeWithinRange(state, verdicts);
+                const std::array<RangeVerdict, MethodCount>& verdicts, char separator,
+                MeanSet meanOver) {
+    const RangeSummary summary = SummarizeWithinRange(state, verdicts, meanOver);
     std::vector<int> descriptive;
     std::vector<int> notPositive;
     for (int i = 1; i <= MethodCount; ++i) {
@@ -126,12 +129,14 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
     }
     surface.SetFontBold(true);
     if (summary.Counted == 0) {
-        line("No method with a numeric range has this sample within it: no mean is given.");
+        line(MeanOverText(meanOver, "No method", "") +
+             " with a numeric range has this sample within it: no mean is given.");
     } else {
         const std::string methods =
             summary.Counted == 1
-                ? "the 1 method within its stated range"
-                : "the " + std::to_string(summary.Counted) + " methods within their stated ranges";
+                ? MeanOverText(meanOver, "the 1", " method") + " within its stated range"
+                : MeanOverText(meanOver, "the " + std::to_string(summary.Counted), " methods") +
+                      " within their stated ranges";
         line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, separator));
         surface.SetFontBold(false);
         line("Range of these methods: " + KText(summary.Lowest, separator) + " to " +
@@ -169,12 +174,13 @@ void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const Cal
                      ChartTop, ChartWidth, ChartHeight);
 
     PrintTable(surface, canvas, state, input, locale.DecimalSeparator);
-    PrintNotes(surface, state, input.Run.Verdicts, locale.DecimalSeparator);
+    PrintNotes(surface, state, input.Run.Verdicts, locale.DecimalSeparator, input.MeanOver);
     surface.SetFontSize(12);
 
     if (input.PrintLogo)
         surface.PaintPicture(PictureId::Logo(), ReportLayout::LogoBox.X, ReportLayout::LogoBox.Y,
                              ReportLayout::LogoBox.Width, ReportLayout::LogoBox.Height);
+    PrintFurtherMethodsPage(surface, canvas, state, input, locale);
     surface.EndDoc();
 }
 

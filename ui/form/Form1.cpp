@@ -162,6 +162,7 @@ void Form1::MenuClick(MenuItem item) {
         break;
     case MenuItem::Curve:
     case MenuItem::Summary:
+    case MenuItem::AllMethods:
         ViewMenuClick(item);
         break;
     }

@@ -309,7 +309,7 @@ void MainWindow::TitleChanged() {
 }
 
 void MainWindow::MenuViewEnabledChanged() {
-    for (MenuItem item : {MenuItem::Curve, MenuItem::Summary})
+    for (MenuItem item : {MenuItem::Curve, MenuItem::Summary, MenuItem::AllMethods})
         if (QAction* action = Action(item))
             action->setEnabled(Form.MenuViewEnabled());
 }

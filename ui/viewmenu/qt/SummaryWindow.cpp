@@ -1,7 +1,9 @@
 #include "ui/viewmenu/qt/SummaryWindow.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -34,24 +36,39 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     PreviewPrinter->setOutputFormat(QPrinter::PdfFormat);
     PreviewPrinter->setPageLayout(LetterPageLayout());
     Page = new QPrintPreviewWidget(PreviewPrinter.get());
+    // Both pages side by side (the ten methods, then the further ones), fitted together.
+    Page->setViewMode(QPrintPreviewWidget::AllPagesView);
     Page->setZoomMode(QPrintPreviewWidget::FitInView);
-    // One picture to a screen reader, named, and out of the way of Tab: the page always fits
+    // One picture to a screen reader, named, and out of the way of Tab: the pages always fit
     // the window, so there is nothing to scroll.
     SetAccessibleRole(*Page, QAccessible::Graphic, AccessibleChildren::Hidden);
-    Page->setAccessibleName(QStringLiteral("Summary page"));
-    Page->setAccessibleDescription(QStringLiteral("The summary as Print and Save as PDF write it"));
+    Page->setAccessibleName(QStringLiteral("Summary pages"));
+    Page->setAccessibleDescription(
+        QStringLiteral("The summary as Print and Save as PDF write it: the ten methods, then "
+                       "the further methods from the literature"));
     Page->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : Page->findChildren<QWidget*>())
         part->setFocusPolicy(Qt::NoFocus);
     connect(Page, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        PrintSummary(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+        PrintSummary(*printer, Form.State(), PageInput(), SystemReportLocale());
     });
 
     PrintPage = new QPushButton(QStringLiteral("&Print"));
     Save = new QPushButton(QStringLiteral("Save as P&DF\u2026"));
     connect(PrintPage, &QPushButton::clicked, this, [this] { Print(); });
     connect(Save, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
+    MeanOverBox = new QComboBox;
+    MeanOverBox->addItem(QStringLiteral("the ten methods of the form"));
+    MeanOverBox->addItem(QStringLiteral("all twenty methods"));
+    MeanOverBox->setAccessibleDescription(
+        QStringLiteral("The methods whose K within their stated ranges the headline mean "
+                       "counts: the ten of the form, or also the further methods"));
+    auto* meanOverLabel = new QLabel(QStringLiteral("Mean &over:"));
+    meanOverLabel->setBuddy(MeanOverBox);
+    connect(MeanOverBox, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(meanOverLabel);
+    buttons->addWidget(MeanOverBox);
     buttons->addStretch();
     buttons->addWidget(PrintPage);
     buttons->addWidget(Save);
@@ -63,10 +80,20 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     Save->setFocus();
     // No larger than nine tenths of what the screen leaves free, so that on a small screen the
     // whole window and its buttons stay in reach.
-    resize(QSize(640, 860).boundedTo(screen()->availableGeometry().size() * 0.9));
+    resize(QSize(1200, 860).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 SummaryWindow::~SummaryWindow() = default;
+
+MeanSet SummaryWindow::MeanOver() const {
+    return MeanOverBox->currentIndex() == 1 ? MeanSet::All : MeanSet::Ten;
+}
+
+ReportInput SummaryWindow::PageInput() const {
+    ReportInput input = Form.MakeReportInput();
+    input.MeanOver = MeanOver();
+    return input;
+}
 
 void SummaryWindow::Refresh() {
     Page->updatePreview();
@@ -81,7 +108,7 @@ SummaryOutcome SummaryWindow::Print() {
         return answer == MessageBoxCode::AnswerYes ? SaveAsPdf() : SummaryOutcome::NotDone;
     }
     const PrinterJob job =
-        PrintSummaryOnPrinter(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+        PrintSummaryOnPrinter(*printer, Form.State(), PageInput(), SystemReportLocale());
     if (job.Status == PrinterJobStatus::Sent)
         return SummaryOutcome::Printed;
     // As File > Print: a stopped printer keeps the job; one that did not take it is named, and
@@ -104,7 +131,7 @@ SummaryOutcome SummaryWindow::SaveAsPdf() {
     const std::filesystem::path file = FilePathOf(path);
     std::string message = Form.SampleOverwriteText("summary", file.string());
     if (message.empty())
-        message = WriteSummaryPdf(file, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+        message = WriteSummaryPdf(file, Form.State(), PageInput(), SystemReportLocale());
     if (message.empty())
         return SummaryOutcome::SavedAsPdf;
     ShowError(message);

@@ -1,7 +1,8 @@
 #pragma once
-// The one-page summary shown as its page, with Print (the default printer, as File > Print)
-// and Save as PDF. Enter presses the focused button (Save as PDF… by default), Esc closes
-// the window.
+// The summary shown as its pages, with Print (the default printer, as File > Print) and Save
+// as PDF, and the choice of the methods the headline mean is over (the ten of the form, or
+// all twenty). Enter presses the focused button (Save as PDF… by default), Esc closes the
+// window.
 
 #include <QWidget>
 
@@ -9,9 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "calc/RangeSummary.h"
+#include "report/ReportInput.h"
 #include "report/qt/PrintCommand.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
 
+class QComboBox;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -44,6 +48,11 @@ public:
 
     QPushButton* PrintButton() const { return PrintPage; }
     QPushButton* SaveButton() const { return Save; }
+    QComboBox* MeanOverChoice() const { return MeanOverBox; }
+    // The methods the headline mean is over, as chosen.
+    MeanSet MeanOver() const;
+    // What the page is drawn from: the form's texts and results, and the mean's set.
+    ReportInput PageInput() const;
     QPrintPreviewWidget* Preview() const { return Page; }
     const CommandButtonKeys& Keyboard() const { return *Keys; }
 
@@ -61,6 +70,7 @@ private:
     QPrintPreviewWidget* Page = nullptr;
     QPushButton* PrintPage = nullptr;
     QPushButton* Save = nullptr;
+    QComboBox* MeanOverBox = nullptr;
     CommandButtonKeys* Keys = nullptr;
 };
 
