@@ -29,8 +29,8 @@ inline constexpr double KRightEdge = 2.6;
 inline constexpr double KDayRightEdge = 3.4;
 inline constexpr double DeRightEdge = 4.05;
 inline constexpr double RangeX = 4.2;
-inline constexpr double RangeWidth = 2.2;
-inline constexpr double VerdictX = 6.5;
+inline constexpr double RangeWidth = 2.05;
+inline constexpr double VerdictX = 6.35;
 } // namespace FurtherLayout
 
 using namespace FurtherLayout;
@@ -126,12 +126,16 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas,
         if (const FurtherValue* de = ShownDiameter(result))
             PrintRightAligned(surface, FormatDecimals(de->Value, 4, separator), DeRightEdge,
                               PrintEnd::StayOnLine);
+        // The range's first line beside the verdict, its further lines below.
+        const std::vector<std::string> range =
+            Wrapped(surface, std::string(FurtherMethodRecordOf(result.Method).RangeText),
+                    RangeWidth, true);
+        PrintAt(surface, RangeX, range.front());
         surface.SetFontBold(result.Verdict.Kind == FurtherRangeKind::Outside);
         PrintAt(surface, VerdictX, FurtherRangeKindWord(result.Verdict.Kind));
         surface.SetFontBold(false);
-        const std::vector<std::string> range = Wrapped(
-            surface, std::string(FurtherMethodRecordOf(result.Method).RangeText), RangeWidth, true);
-        for (std::size_t i = 0; i < range.size(); ++i) {
+        EndLine(surface);
+        for (std::size_t i = 1; i < range.size(); ++i) {
             PrintAt(surface, RangeX, range[i]);
             EndLine(surface);
         }

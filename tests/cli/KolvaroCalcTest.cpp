@@ -94,7 +94,8 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     EXPECT_EQ(keys,
               (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand", "silt",
                                         "clay", "d10", "d17", "d20", "d60", "uniformity",
-                                        "porosity", "porosityEstimated", "methods"}));
+                                        "porosity", "porosityEstimated", "methods",
+                                        "furtherMethods"}));
     EXPECT_EQ(line["file"], "-");
     EXPECT_EQ(line["ok"], true);
     EXPECT_EQ(line["rowCount"], 8);
@@ -235,10 +236,14 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
     EXPECT_EQ(csv.ExitCode, 1);
     const std::vector<std::string> lines = Lines(csv.Out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "file,d10,d60,uniformity,porosity,K_Hazen,K_Slichter,K_Terzaghi,K_Beyer,"
-                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error");
+    // The further methods' columns come after the error column (FurtherMethodsOutputTest).
+    EXPECT_TRUE(lines[0].starts_with(
+        "file,d10,d60,uniformity,porosity,K_Hazen,K_Slichter,K_Terzaghi,K_Beyer,"
+        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error,"))
+        << lines[0];
     const CalcState state = EngineRun(EightRowText).State;
-    EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(",,") + 1),
+              good + ",0.12613446228805716,0.6441795407669192," +
                             RoundTripNumber(state.UniformityRatio) + "," +
                             RoundTripNumber(state.PorosityUsed) + ",0.015891934350535954," +
                             RoundTripNumber(state.Methods.Method(2).K) + "," +
@@ -250,7 +255,7 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                             RoundTripNumber(state.Methods.Method(8).K) + "," +
                             RoundTripNumber(state.Methods.Method(9).K) + "," +
                             RoundTripNumber(state.Methods.Method(10).K) + ",");
-    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !");
+    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,");
 }
 
 TEST(KolvaroCalcTest, UnreadableFiles) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/CalcState.h"
+#include "calc/FurtherMethods.h"
+#include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFile.h"
@@ -46,8 +48,10 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
     for (int number : {Hazen, Sauerbrei, Kruger, Kozeny, Uma}) {
         ASSERT_TRUE(std::signbit(s.Methods.Method(number).K)) << number;
     }
-    // K is 0 for these seven methods: -0 for five, +0 for Slichter and Zunker.
+    // K is 0 for these seven methods: -0 for five, +0 for Slichter and Zunker; in JSON also for
+    // the five further methods whose porosity function is 0 at n = 0.
     constexpr std::size_t ZeroKs = 7;
+    constexpr std::size_t FurtherZeroKs = 5;
 
     const struct {
         const char* name;
@@ -57,7 +61,7 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
         {"text: Scientific", OutputFormat::Text, {{" 0.00E+00 ", ZeroKs}, {"-0.00E+00", 0}}},
         {"json: every number",
          OutputFormat::Json,
-         {{"\"porosity\":0,", 1}, {"\"K\":0,", ZeroKs}, {"\"phi\":0,", 6}, {":-0,", 0}}},
+         {{"\"porosity\":0,", 1}, {"\"K\":0,", ZeroKs + FurtherZeroKs}, {"\"phi\":0,", 6}, {":-0,", 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,8 +77,16 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
                                  "," + RoundTripNumber(s.UniformityRatio) + ",0,0,0," +
                                  RoundTripNumber(s.Methods.Method(3).K) + "," +
                                  RoundTripNumber(s.Methods.Method(4).K) + ",0,0,0,0,0," +
-                                 RoundTripNumber(s.Methods.Method(10).K) + ",";
-    EXPECT_EQ(csv.substr(csv.find('\n') + 1), expected + "\n");
+                                 RoundTripNumber(s.Methods.Method(10).K) + ",,";
+    // Then the further methods: Kozeny-Carman, Carrier, Zamarin, Barr and Chapuis give 0.
+    std::string further;
+    int zeros = 0;
+    for (const FurtherMethodResult& result : ComputeFurtherMethods(s)) {
+        further += (further.empty() ? "" : ",") + RoundTripNumber(WithoutNegativeZero(*result.K));
+        zeros += *result.K == 0.0 ? 1 : 0;
+    }
+    EXPECT_EQ(zeros, static_cast<int>(FurtherZeroKs)) << further;
+    EXPECT_EQ(csv.substr(csv.find('\n') + 1), expected + further + "\n");
 }
 
 } // namespace

@@ -136,7 +136,8 @@ TEST_F(ViewMenuDesktopTest, ScreenReadersFindAFrameWithTheChartOrThePageAndTheBu
     } expected[] = {
         {CurveCaption, {"chart: Grain-Size Curve", "push button: Copy", "push button: Save As…"}},
         {SummaryCaption,
-         {"graphic: Summary page", "push button: Print", "push button: Save as PDF…"}},
+         {"graphic: Summary pages", "check box: Mean over all twenty methods", "push button: Print",
+          "push button: Save as PDF…"}},
     };
     for (const auto& window : expected) {
         SCOPED_TRACE(window.Caption);

@@ -1,9 +1,8 @@
 #include "ui/viewmenu/qt/SummaryWindow.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -57,18 +56,14 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     Save = new QPushButton(QStringLiteral("Save as P&DF\u2026"));
     connect(PrintPage, &QPushButton::clicked, this, [this] { Print(); });
     connect(Save, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
-    MeanOverBox = new QComboBox;
-    MeanOverBox->addItem(QStringLiteral("the ten methods of the form"));
-    MeanOverBox->addItem(QStringLiteral("all twenty methods"));
-    MeanOverBox->setAccessibleDescription(
-        QStringLiteral("The methods whose K within their stated ranges the headline mean "
-                       "counts: the ten of the form, or also the further methods"));
-    auto* meanOverLabel = new QLabel(QStringLiteral("Mean &over:"));
-    meanOverLabel->setBuddy(MeanOverBox);
-    connect(MeanOverBox, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    // Off: the headline mean is over the ten methods of the form, as ever.
+    MeanOverAll = new QCheckBox(QStringLiteral("Mean over &all twenty methods"));
+    MeanOverAll->setAccessibleDescription(
+        QStringLiteral("The headline mean counts the further methods within their stated "
+                       "ranges too, not only the ten of the form"));
+    connect(MeanOverAll, &QCheckBox::toggled, this, [this] { Refresh(); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(meanOverLabel);
-    buttons->addWidget(MeanOverBox);
+    buttons->addWidget(MeanOverAll);
     buttons->addStretch();
     buttons->addWidget(PrintPage);
     buttons->addWidget(Save);
@@ -86,7 +81,7 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
 SummaryWindow::~SummaryWindow() = default;
 
 MeanSet SummaryWindow::MeanOver() const {
-    return MeanOverBox->currentIndex() == 1 ? MeanSet::All : MeanSet::Ten;
+    return MeanOverAll->isChecked() ? MeanSet::All : MeanSet::Ten;
 }
 
 ReportInput SummaryWindow::PageInput() const {

@@ -15,7 +15,7 @@
 #include "report/qt/PrintCommand.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
 
-class QComboBox;
+class QCheckBox;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -48,7 +48,7 @@ public:
 
     QPushButton* PrintButton() const { return PrintPage; }
     QPushButton* SaveButton() const { return Save; }
-    QComboBox* MeanOverChoice() const { return MeanOverBox; }
+    QCheckBox* MeanOverAllBox() const { return MeanOverAll; }
     // The methods the headline mean is over, as chosen.
     MeanSet MeanOver() const;
     // What the page is drawn from: the form's texts and results, and the mean's set.
@@ -70,7 +70,7 @@ private:
     QPrintPreviewWidget* Page = nullptr;
     QPushButton* PrintPage = nullptr;
     QPushButton* Save = nullptr;
-    QComboBox* MeanOverBox = nullptr;
+    QCheckBox* MeanOverAll = nullptr;
     CommandButtonKeys* Keys = nullptr;
 };
 

@@ -126,7 +126,7 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
     EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
     EXPECT_EQ(Asked, std::vector<SavedFile>{SavedFile::SummaryPdf});
     const PdfPages pdf = PdfPages::Load(Chosen.toStdString());
-    ASSERT_EQ(pdf.Pages.size(), 1u);
+    ASSERT_EQ(pdf.Pages.size(), 2u); // the ten, then the further methods
     EXPECT_NE(pdf.Find(0, "Acme"), nullptr);
     EXPECT_NE(pdf.Find(0, "Geometric"), nullptr);
 
