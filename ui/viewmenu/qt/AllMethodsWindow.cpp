@@ -87,6 +87,8 @@ AllMethodsWindow::AllMethodsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     TableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableView->setWordWrap(false);
     TableView->verticalHeader()->hide();
+    // Rows one line of text high, so that all twenty fit the window.
+    TableView->verticalHeader()->setDefaultSectionSize(TableView->fontMetrics().height() + 6);
     TableView->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     TableView->horizontalHeader()->setStretchLastSection(true);
     TableView->setSortingEnabled(true);
@@ -105,7 +107,7 @@ AllMethodsWindow::AllMethodsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     Copy->setFocus();
     // No larger than nine tenths of what the screen leaves free, so that on a small screen the
     // whole window and its button stay in reach.
-    resize(QSize(1100, 560).boundedTo(screen()->availableGeometry().size() * 0.9));
+    resize(QSize(1100, 480).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 AllMethodsWindow::~AllMethodsWindow() = default;
