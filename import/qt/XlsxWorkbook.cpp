@@ -1,0 +1,79 @@
+#include "import/qt/XlsxWorkbook.h"
+
+#include <map>
+
+#include "import/qt/XmlReading.h"
+
+namespace Kolvaro {
+
+XlsxSheetParts ReadXlsxSheetParts(std::string_view workbookXml, std::string_view relationsXml) {
+    XlsxSheetParts parts;
+    std::map<std::string, std::string> targets; // relation id -> member
+    QXmlStreamReader relations(BytesView(relationsXml));
+    while (!relations.atEnd()) {
+        if (relations.readNext() == QXmlStreamReader::StartElement &&
+            relations.name() == u"Relationship") {
+            const QXmlStreamAttributes attributes = relations.attributes();
+            std::string target = Utf8(AttributeValue(attributes, u"Target"));
+            target = target.starts_with('/') ? target.substr(1) : "xl/" + target;
+            targets[Utf8(AttributeValue(attributes, u"Id"))] = target;
+        }
+    }
+    if (relations.hasError()) {
+        parts.Error = BrokenXml("xl/_rels/workbook.xml.rels", relations);
+        return parts;
+    }
+    QXmlStreamReader workbook(BytesView(workbookXml));
+    while (!workbook.atEnd()) {
+        if (workbook.readNext() == QXmlStreamReader::StartElement && workbook.name() == u"sheet") {
+            const QXmlStreamAttributes attributes = workbook.attributes();
+            const std::string name = Utf8(AttributeValue(attributes, u"name"));
+            const auto target = targets.find(Utf8(AttributeValue(attributes, u"id")));
+            if (target == targets.end()) {
+                parts.Error = "the workbook names no file for sheet " + name;
+                return parts;
+            }
+            parts.Sheets.push_back({name, target->second});
+        }
+    }
+    if (workbook.hasError()) {
+        parts.Error = BrokenXml("xl/workbook.xml", workbook);
+        parts.Sheets.clear();
+    } else if (parts.Sheets.empty()) {
+        parts.Error = "the workbook has no sheets";
+    }
+    return parts;
+}
+
+XlsxSharedStrings ReadXlsxSharedStrings(std::string_view xml) {
+    XlsxSharedStrings strings;
+    QXmlStreamReader reader(BytesView(xml));
+    std::string* current = nullptr;
+    int phonetic = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (reader.name() == u"si") {
+                strings.Strings.emplace_back();
+                current = &strings.Strings.back();
+            } else if (reader.name() == u"rPh") {
+                ++phonetic;
+            } else if (reader.name() == u"t" && current != nullptr && phonetic == 0) {
+                *current += Utf8(reader.readElementText());
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (reader.name() == u"si") {
+                current = nullptr;
+            } else if (reader.name() == u"rPh") {
+                --phonetic;
+            }
+        }
+    }
+    if (reader.hasError()) {
+        strings.Error = BrokenXml("xl/sharedStrings.xml", reader);
+        strings.Strings.clear();
+    }
+    return strings;
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,31 @@
+#pragma once
+// The parts of an .xlsx workbook: its sheets' names and files, and its shared strings.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kolvaro {
+
+struct XlsxSheetPart {
+    std::string Name; // as the spreadsheet program shows it
+    std::string Part; // the archive member: "xl/worksheets/sheet1.xml"
+};
+
+struct XlsxSheetParts {
+    std::vector<XlsxSheetPart> Sheets; // in the workbook's order
+    std::string Error;
+};
+
+// The sheets of "xl/workbook.xml", each found through "xl/_rels/workbook.xml.rels".
+XlsxSheetParts ReadXlsxSheetParts(std::string_view workbookXml, std::string_view relationsXml);
+
+struct XlsxSharedStrings {
+    std::vector<std::string> Strings; // by index, rich-text runs joined
+    std::string Error;
+};
+
+// The strings of "xl/sharedStrings.xml".
+XlsxSharedStrings ReadXlsxSharedStrings(std::string_view xml);
+
+} // namespace Kolvaro
