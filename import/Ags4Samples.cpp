@@ -148,6 +148,10 @@ ImportedSamples SamplesOfAgs4(const Ags4File& file) {
         for (std::size_t i = 0; i < KeyHeadings.size(); ++i) {
             key[i] = grat->Field(record, KeyHeadings[i]);
         }
+        if (key[0].empty()) {
+            return Refused("line " + std::to_string(record.Line) +
+                           ": a GRAT record without LOCA_ID");
+        }
         const std::string_view size = grat->Field(record, "GRAT_SIZE");
         const std::string_view percent = grat->Field(record, "GRAT_PERP");
         const std::optional<double> sizeValue = ParseWholeDecimal(size);

@@ -18,7 +18,8 @@ namespace Kolvaro {
 // Interval SAMP_TOP to SAMP_BASE of the matching SAMP record ("1.00–1.50 m"), or SAMP_TOP alone;
 // Sample Date the date part of SAMP_DTIM.
 //
-// Refuses a file without a GRAT group, a GRAT group without LOCA_ID, GRAT_SIZE or GRAT_PERP,
+// Refuses a file without a GRAT group, a GRAT group without LOCA_ID, GRAT_SIZE or GRAT_PERP
+// or without records, a record with an empty LOCA_ID,
 // a unit of GRAT_SIZE other than mm or of GRAT_PERP other than % (a blank unit is the
 // standard's), and a size or percentage that is not a number; messages name the line.
 ImportedSamples SamplesOfAgs4(const Ags4File& file);

@@ -1,5 +1,5 @@
 #pragma once
-// The two fuzz harnesses. Each aborts, naming the broken property on standard error, when an
+// The fuzz harnesses. Each aborts, naming the broken property on standard error, when an
 // input breaks what the program promises; the fuzzers and the regression replay share them.
 
 #include <cstddef>
@@ -13,5 +13,13 @@ void FuzzCalculation(const std::uint8_t* data, std::size_t size);
 
 // The bytes as the text of a kolvaro-calc sample file, read and run through every writer.
 void FuzzSampleFile(const std::uint8_t* data, std::size_t size);
+
+// The bytes as an AGS4 file, read into samples.
+void FuzzAgs4(const std::uint8_t* data, std::size_t size);
+
+// The first byte picks the format ('o': an .ods file's content.xml, else an .xlsx worksheet
+// with a few shared strings), the rest is the sheet's XML, read into cells and samples.
+// Built where Qt Core is.
+void FuzzSpreadsheetSheet(const std::uint8_t* data, std::size_t size);
 
 } // namespace Kolvaro::Fuzz

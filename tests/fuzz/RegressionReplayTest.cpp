@@ -45,6 +45,14 @@ TEST(FuzzRegressions, Calculation) {
 TEST(FuzzRegressions, SampleFile) {
     Replay("sample_file", FuzzSampleFile);
 }
+TEST(FuzzRegressions, Ags4) {
+    Replay("ags4", FuzzAgs4);
+}
+#ifdef KOLVARO_FUZZ_SPREADSHEET
+TEST(FuzzRegressions, SpreadsheetSheet) {
+    Replay("spreadsheet_sheet", FuzzSpreadsheetSheet);
+}
+#endif
 
 } // namespace
 } // namespace Kolvaro::Fuzz
