@@ -119,6 +119,25 @@ SampleTexts TextsOf(const Ags4File& file, const Ags4Group& grat, const GratSampl
     return texts;
 }
 
+bool NameTaken(const ImportedSamples& samples, const std::string& name) {
+    return std::any_of(samples.Samples.begin(), samples.Samples.end(),
+                       [&](const ImportedSample& s) { return s.Name == name; });
+}
+
+// Keys that differ only in SAMP_ID or SPEC_DPTH get those added to the name, then a count.
+std::string UniqueName(const ImportedSamples& samples, std::string name, const SampleKey& key) {
+    for (const std::string& part : {key[4], key[6]}) {
+        if (NameTaken(samples, name) && !part.empty()) {
+            name += " " + part;
+        }
+    }
+    const std::string base = name;
+    for (int count = 2; NameTaken(samples, name); ++count) {
+        name = base + " (" + std::to_string(count) + ")";
+    }
+    return name;
+}
+
 } // namespace
 
 ImportedSamples SamplesOfAgs4(const Ags4File& file) {
@@ -183,6 +202,7 @@ ImportedSamples SamplesOfAgs4(const Ags4File& file) {
         ImportedSample imported;
         imported.Name = JoinNonEmpty(
             {sample.Key[0], sample.Key[1], sample.Key[3], sample.Key[2], sample.Key[5]}, " ");
+        imported.Name = UniqueName(result, std::move(imported.Name), sample.Key);
         imported.Texts = TextsOf(file, *grat, sample, imported.Name);
         for (GratRow& row : sample.Rows) {
             imported.Rows.push_back(std::move(row.Texts));

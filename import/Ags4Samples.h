@@ -10,7 +10,8 @@ namespace Kolvaro {
 
 // Each distinct key (LOCA_ID, SAMP_TOP, SAMP_REF, SAMP_TYPE, SAMP_ID, SPEC_REF, SPEC_DPTH) of
 // the GRAT group is one sample, in the order of its first record, named "LOCA_ID SAMP_TOP
-// SAMP_TYPE SAMP_REF" and SPEC_REF when present (empty parts left out). Its rows are
+// SAMP_TYPE SAMP_REF" and SPEC_REF when present (empty parts left out; keys that differ only
+// in SAMP_ID or SPEC_DPTH add those, then a count). Its rows are
 // GRAT_PERP (% Finer) and GRAT_SIZE (mm) as the file writes them, finest size first.
 //
 // Report texts: Company the project's client (PROJ_CLNT); Address the location, LOCA_ID and

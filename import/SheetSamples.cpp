@@ -275,6 +275,9 @@ ImportedSamples SamplesOfSheet(const SheetCells& cells) {
                 sample.Rows.push_back({*value, *diameter});
             }
         }
+        if (massRows.empty() && sample.Rows.empty()) {
+            continue; // a pair of header texts alone (a note beside the table) is no sample
+        }
         if (masses) {
             PercentFinerFromMasses finer = PercentFinerOfMasses(massRows);
             if (!finer.Error.empty()) {

@@ -21,7 +21,8 @@ namespace Kolvaro {
 // Every sample on the sheet, or the first problem: a cell that is not a number
 // ("Sheet1!B7: "n.d." is not a number"), a formula without a stored result, a caption that
 // names no known column, a sample with more rows than the form holds, or the masses'
-// refusals (see PercentFinerOfMasses). Rows with both cells empty are skipped.
+// refusals (see PercentFinerOfMasses). Rows with both cells empty are skipped, and so is a
+// pair with no data at all.
 ImportedSamples SamplesOfSheet(const SheetCells& sheet);
 
 } // namespace Kolvaro

@@ -141,6 +141,21 @@ TEST(Ags4Samples, RefusesWithTheLineNamed) {
     }
 }
 
+TEST(Ags4Samples, KeysThatShareANameAreToldApart) {
+    const std::string text =
+        "\"GROUP\",\"GRAT\"\n\"HEADING\",\"LOCA_ID\",\"SAMP_TOP\",\"SAMP_ID\",\"SPEC_DPTH\","
+        "\"GRAT_SIZE\",\"GRAT_PERP\"\n"
+        "\"DATA\",\"BH1\",\"1.00\",\"S1\",\"1.10\",\"1\",\"100\"\n"
+        "\"DATA\",\"BH1\",\"1.00\",\"S1\",\"1.20\",\"1\",\"100\"\n"
+        "\"DATA\",\"BH1\",\"1.00\",\"S2\",\"1.10\",\"1\",\"100\"\n";
+    const ImportedSamples samples = ReadAgs4Samples(text);
+    ASSERT_EQ(samples.Error, "");
+    ASSERT_EQ(samples.Samples.size(), 3u);
+    EXPECT_EQ(samples.Samples[0].Name, "BH1 1.00");
+    EXPECT_EQ(samples.Samples[1].Name, "BH1 1.00 S1");
+    EXPECT_EQ(samples.Samples[2].Name, "BH1 1.00 S2");
+}
+
 TEST(Ags4Samples, RefusesASampleLongerThanTheForm) {
     std::string text = "\"GROUP\",\"GRAT\"\n\"HEADING\",\"LOCA_ID\",\"SAMP_TOP\",\"GRAT_SIZE\","
                        "\"GRAT_PERP\"\n\"UNIT\",\"\",\"m\",\"mm\",\"%\"\n";

@@ -89,6 +89,20 @@ TEST(SheetSamples, PairsWithoutNamesOrCaptions) {
     EXPECT_EQ(samples.Samples[1].Rows, (Rows{{"0", "0.3"}, {"100", "4"}}));
 }
 
+TEST(SheetSamples, ATitleNamesTheSampleAndANoteBesideItIsNone) {
+    const SheetCells sheet = SheetOf("Sheet1", {
+                                                   {"Lab 7, boring 3", "", "", "checked: JB"},
+                                                   {"Dia (mm)", "% Finer"},
+                                                   {"=1", "=100"},
+                                                   {"=0.1", "=0"},
+                                               });
+    const ImportedSamples samples = SamplesOfSheet(sheet);
+    ASSERT_EQ(samples.Error, "");
+    ASSERT_EQ(samples.Samples.size(), 1u);
+    EXPECT_EQ(samples.Samples[0].Name, "Lab 7, boring 3");
+    EXPECT_EQ(samples.Samples[0].Rows, (Rows{{"0", "0.1"}, {"100", "1"}}));
+}
+
 TEST(SheetSamples, MassesRetainedWithTheirPan) {
     const SheetCells sheet = SheetOf("Masses", {
                                                    {"Sieve (mm)", "Retained (g)"},
