@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 
 #include "calc/NumberText.h"
@@ -162,6 +163,7 @@ ImportedSamples SamplesOfAgs4(const Ags4File& file) {
         }
     }
     std::vector<GratSample> samples;
+    std::map<SampleKey, std::size_t> sampleOfKey; // index into samples
     for (const Ags4Record& record : grat->Records) {
         SampleKey key;
         for (std::size_t i = 0; i < KeyHeadings.size(); ++i) {
@@ -182,12 +184,11 @@ ImportedSamples SamplesOfAgs4(const Ags4File& file) {
             return Refused("line " + std::to_string(record.Line) + ": GRAT_PERP \"" +
                            std::string(percent) + "\" is not a number");
         }
-        auto sample = std::find_if(samples.begin(), samples.end(),
-                                   [&](const GratSample& s) { return s.Key == key; });
-        if (sample == samples.end()) {
+        const auto [index, added] = sampleOfKey.try_emplace(key, samples.size());
+        if (added) {
             samples.push_back({key, {}, record.Line, record.Line});
-            sample = samples.end() - 1;
         }
+        GratSample* sample = &samples[index->second];
         sample->Rows.push_back({*sizeValue, {std::string(percent), std::string(size)}});
         sample->LastLine = record.Line;
     }

@@ -12,6 +12,8 @@ namespace Kolvaro {
 
 // Cells a sheet may hold at most; a sheet with more is refused rather than read in part.
 inline constexpr std::size_t MaxSheetCells = 100000;
+// Merged ranges a sheet may hold at most (a lab's sheet has a few).
+inline constexpr std::size_t MaxMergedRanges = 1000;
 
 struct SheetCell {
     enum class Kind {

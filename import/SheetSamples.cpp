@@ -1,6 +1,7 @@
 #include "import/SheetSamples.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -48,19 +49,6 @@ public:
     }
     std::string Ref(int row, int column) const {
         return Cells.Name + "!" + CellReference({row, column});
-    }
-    // The text at (row, column), or of the merged cell that covers it.
-    const SheetCell* Covering(int row, int column) const {
-        if (const SheetCell* cell = At(row, column)) {
-            return cell;
-        }
-        for (const CellRange& range : Cells.Merged) {
-            if (range.First.Row <= row && row <= range.Last.Row && range.First.Column <= column &&
-                column <= range.Last.Column) {
-                return At(range.First.Row, range.First.Column);
-            }
-        }
-        return nullptr;
     }
     bool OneMergedCell(int row, int first, int second) const {
         for (const CellRange& range : Cells.Merged) {
@@ -140,7 +128,189 @@ struct Pair {
     int First = 0; // column of the pair's first cell
     ColumnRole Roles[2] = {ColumnRole::Percent, ColumnRole::Diameter};
     std::string Name;
+    std::set<int> DataRows; // rows at or below the data's start with a cell in the pair
+    int NameRowLimit = -1;  // the lowest header row that may name the pair
+    int NameRow = -1;       // the row of Name
 };
+
+// Where the data starts, which rows above it are headers, and the column pairs: read from the
+// cells held, never by walking the empty rows and columns of a sheet.
+struct Layout {
+    int DataStart = 0;
+    std::vector<int> HeaderRows; // in sheet order
+    std::vector<Pair> Pairs;
+    std::map<int, std::size_t> PairOfColumn;
+};
+
+bool IsBlank(const SheetCell& cell) {
+    return cell.Type == SheetCell::Kind::Text &&
+           cell.Text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+std::optional<Layout> LayoutOf(const SheetCells& cells) {
+    std::optional<int> dataStart;
+    std::set<int> usedColumns;
+    for (const auto& [position, cell] : cells.Cells) {
+        if (IsBlank(cell)) {
+            continue;
+        }
+        usedColumns.insert(position.Column);
+        if (cell.Type != SheetCell::Kind::Text || ParseWholeDecimal(cell.Text)) {
+            dataStart = std::min(dataStart.value_or(position.Row), position.Row);
+        }
+    }
+    if (!dataStart) {
+        return std::nullopt;
+    }
+    Layout layout;
+    layout.DataStart = *dataStart;
+    std::map<int, std::size_t>& pairOfColumn = layout.PairOfColumn;
+    for (auto column = usedColumns.begin(); column != usedColumns.end();) {
+        pairOfColumn[*column] = layout.Pairs.size();
+        pairOfColumn[*column + 1] = layout.Pairs.size();
+        layout.Pairs.push_back(
+            {*column, {ColumnRole::Percent, ColumnRole::Diameter}, {}, {}, -1, -1});
+        column = usedColumns.upper_bound(*column + 1);
+    }
+    std::set<int> headerRows;
+    for (const auto& [position, cell] : cells.Cells) {
+        if (IsBlank(cell)) {
+            continue;
+        }
+        if (position.Row < layout.DataStart) {
+            if (cell.Type == SheetCell::Kind::Text) {
+                headerRows.insert(position.Row);
+            }
+        } else {
+            layout.Pairs[pairOfColumn.at(position.Column)].DataRows.insert(position.Row);
+        }
+    }
+    layout.HeaderRows.assign(headerRows.begin(), headerRows.end());
+    return layout;
+}
+
+// The pair's captions (in the last header row, a text in each column) set its roles; the
+// header rows above them, or the last one without captions, may name it (NamesOf).
+std::string ReadHeader(const Sheet& sheet, const std::vector<int>& headerRows, Pair& pair) {
+    const int second = pair.First + 1;
+    std::optional<int> captionRow;
+    if (!headerRows.empty()) {
+        const int last = headerRows.back();
+        if (HoldsText(sheet.At(last, pair.First)) && HoldsText(sheet.At(last, second)) &&
+            !sheet.OneMergedCell(last, pair.First, second)) {
+            captionRow = last;
+        }
+    }
+    if (captionRow) {
+        for (int i = 0; i < 2; ++i) {
+            const SheetCell* caption = sheet.At(*captionRow, pair.First + i);
+            pair.Roles[i] = RoleOf(caption->Text);
+            if (pair.Roles[i] == ColumnRole::Unknown) {
+                return sheet.Ref(*captionRow, pair.First + i) + ": \"" + caption->Text +
+                       "\" names no column that is read (% Finer, a diameter in mm or a mass "
+                       "retained in g)";
+            }
+        }
+        const auto is = [&](ColumnRole a, ColumnRole b) {
+            return (pair.Roles[0] == a && pair.Roles[1] == b) ||
+                   (pair.Roles[0] == b && pair.Roles[1] == a);
+        };
+        if (!is(ColumnRole::Percent, ColumnRole::Diameter) &&
+            !is(ColumnRole::Mass, ColumnRole::Diameter)) {
+            return sheet.Ref(*captionRow, pair.First) + ": the captions \"" +
+                   sheet.At(*captionRow, pair.First)->Text + "\" and \"" +
+                   sheet.At(*captionRow, second)->Text +
+                   "\" are not a diameter with % Finer or with a mass retained";
+        }
+    }
+    pair.NameRowLimit = captionRow ? *captionRow - 1 : headerRows.empty() ? -1 : headerRows.back();
+    return {};
+}
+
+// Each pair's name: the text nearest above its captions in its first column or a merged cell
+// over it, else in its second column. One walk over the header cells and the merged ranges,
+// so a sheet of many pairs and header rows costs no more than its cells.
+void NamesOf(const SheetCells& cells, Layout& layout) {
+    const auto offer = [](Pair& pair, int row, bool firstColumn, const std::string& text) {
+        const bool better = row > pair.NameRow || (row == pair.NameRow && firstColumn);
+        if (row <= pair.NameRowLimit && better) {
+            pair.NameRow = row;
+            pair.Name = text;
+        }
+    };
+    for (const auto& [position, cell] : cells.Cells) {
+        if (position.Row >= layout.DataStart) {
+            break; // the map runs row by row
+        }
+        const auto pair = layout.PairOfColumn.find(position.Column);
+        if (pair != layout.PairOfColumn.end() && HoldsText(&cell)) {
+            Pair& named = layout.Pairs[pair->second];
+            offer(named, position.Row, position.Column == named.First, cell.Text);
+        }
+    }
+    for (const CellRange& range : cells.Merged) {
+        const auto cell = cells.Cells.find(range.First);
+        if (range.First.Row >= layout.DataStart || cell == cells.Cells.end() ||
+            !HoldsText(&cell->second)) {
+            continue;
+        }
+        for (auto pair = layout.PairOfColumn.lower_bound(range.First.Column);
+             pair != layout.PairOfColumn.end() && pair->first <= range.Last.Column; ++pair) {
+            Pair& named = layout.Pairs[pair->second];
+            if (named.First == pair->first) {
+                const int row = std::min(range.Last.Row, named.NameRowLimit);
+                if (row >= range.First.Row) {
+                    offer(named, row, true, cell->second.Text);
+                }
+            }
+        }
+    }
+}
+
+// The pair's rows as the form's texts, masses turned into % Finer. Error set on a refusal.
+ImportedSample ReadRows(const Sheet& sheet, const Pair& pair, std::string& error) {
+    const bool diameterFirst = pair.Roles[0] == ColumnRole::Diameter;
+    const int diameterColumn = pair.First + (diameterFirst ? 0 : 1);
+    const int valueColumn = pair.First + (diameterFirst ? 1 : 0);
+    const bool masses = pair.Roles[0] == ColumnRole::Mass || pair.Roles[1] == ColumnRole::Mass;
+    ImportedSample sample;
+    std::vector<MassRetainedRow> massRows;
+    for (int row : pair.DataRows) {
+        std::optional<std::string> value = NumberTextOf(sheet, row, valueColumn, error);
+        const SheetCell* diameterCell = sheet.At(row, diameterColumn);
+        std::optional<std::string> diameter;
+        if (value && masses && diameterCell != nullptr && IsPan(diameterCell->Text)) {
+            diameter = "Pan";
+        } else if (value) {
+            diameter = NumberTextOf(sheet, row, diameterColumn, error);
+        }
+        if (!value || !diameter) {
+            return {};
+        }
+        if (value->empty() && diameter->empty()) {
+            continue;
+        }
+        if (masses) {
+            massRows.push_back(
+                {*diameter, *value,
+                 sheet.Ref(row, pair.First) + ":" + CellReference({row, pair.First + 1})});
+        } else {
+            sample.Rows.push_back({*value, *diameter});
+        }
+    }
+    if (masses && !massRows.empty()) {
+        PercentFinerFromMasses finer = PercentFinerOfMasses(massRows);
+        if (!finer.Error.empty()) {
+            error = finer.Error;
+            return {};
+        }
+        sample.Rows = std::move(finer.Rows);
+        sample.Note = DescribeMasses(finer);
+    } else {
+        PutFinestFirst(sample.Rows);
+    }
+    return sample;
+}
 
 } // namespace
 
@@ -149,145 +319,35 @@ ImportedSamples SamplesOfSheet(const SheetCells& cells) {
         return Refused(cells.Error);
     }
     const Sheet sheet(cells);
-    std::optional<int> dataStart;
-    int lastRow = 0;
-    std::set<int> usedColumns;
-    for (const auto& [position, cell] : cells.Cells) {
-        if (cell.Type == SheetCell::Kind::Text &&
-            cell.Text.find_first_not_of(" \t\r\n") == std::string::npos) {
-            continue;
-        }
-        usedColumns.insert(position.Column);
-        lastRow = std::max(lastRow, position.Row);
-        if (cell.Type != SheetCell::Kind::Text || ParseWholeDecimal(cell.Text)) {
-            dataStart = std::min(dataStart.value_or(position.Row), position.Row);
-        }
-    }
-    if (!dataStart) {
+    std::optional<Layout> layout = LayoutOf(cells);
+    if (!layout) {
         return Refused(cells.Name + ": the sheet holds no numbers");
     }
-    std::vector<int> headerRows;
-    for (int row = 0; row < *dataStart; ++row) {
-        for (int column : usedColumns) {
-            if (HoldsText(sheet.At(row, column))) {
-                headerRows.push_back(row);
-                break;
-            }
+    for (Pair& pair : layout->Pairs) {
+        const std::string error = ReadHeader(sheet, layout->HeaderRows, pair);
+        if (!error.empty()) {
+            return Refused(error);
         }
     }
-
-    std::vector<Pair> pairs;
-    for (auto column = usedColumns.begin(); column != usedColumns.end();) {
-        Pair pair;
-        pair.First = *column;
-        pairs.push_back(pair);
-        column = usedColumns.upper_bound(pair.First + 1);
-    }
-    for (Pair& pair : pairs) {
-        const int second = pair.First + 1;
-        std::optional<int> captionRow;
-        if (!headerRows.empty()) {
-            const int last = headerRows.back();
-            if (HoldsText(sheet.At(last, pair.First)) && HoldsText(sheet.At(last, second)) &&
-                !sheet.OneMergedCell(last, pair.First, second)) {
-                captionRow = last;
-            }
-        }
-        if (captionRow) {
-            for (int i = 0; i < 2; ++i) {
-                const SheetCell* caption = sheet.At(*captionRow, pair.First + i);
-                pair.Roles[i] = RoleOf(caption->Text);
-                if (pair.Roles[i] == ColumnRole::Unknown) {
-                    return Refused(sheet.Ref(*captionRow, pair.First + i) + ": \"" + caption->Text +
-                                   "\" names no column that is read (% Finer, a diameter in "
-                                   "mm or a mass retained in g)");
-                }
-            }
-            const bool percentAndDiameter =
-                (pair.Roles[0] == ColumnRole::Percent && pair.Roles[1] == ColumnRole::Diameter) ||
-                (pair.Roles[0] == ColumnRole::Diameter && pair.Roles[1] == ColumnRole::Percent);
-            const bool masses =
-                (pair.Roles[0] == ColumnRole::Diameter && pair.Roles[1] == ColumnRole::Mass) ||
-                (pair.Roles[0] == ColumnRole::Mass && pair.Roles[1] == ColumnRole::Diameter);
-            if (!percentAndDiameter && !masses) {
-                return Refused(sheet.Ref(*captionRow, pair.First) + ": the captions \"" +
-                               sheet.At(*captionRow, pair.First)->Text + "\" and \"" +
-                               sheet.At(*captionRow, second)->Text +
-                               "\" are not a diameter with % Finer or with a mass retained");
-            }
-        }
-        for (auto row = headerRows.rbegin(); row != headerRows.rend(); ++row) {
-            if (captionRow && *row >= *captionRow) {
-                continue;
-            }
-            const SheetCell* name = sheet.Covering(*row, pair.First);
-            if (!HoldsText(name)) {
-                name = sheet.At(*row, second);
-            }
-            if (HoldsText(name)) {
-                pair.Name = name->Text;
-                break;
-            }
-        }
-        if (pair.Name.empty()) {
-            pair.Name = pairs.size() == 1 ? cells.Name
-                                          : cells.Name + " " + ColumnLetters(pair.First) + ":" +
-                                                ColumnLetters(second);
-        }
-    }
-
+    NamesOf(cells, *layout);
     ImportedSamples result;
-    for (const Pair& pair : pairs) {
-        const int diameterColumn = pair.First + (pair.Roles[0] == ColumnRole::Diameter ? 0 : 1);
-        const int valueColumn = pair.First + (pair.Roles[0] == ColumnRole::Diameter ? 1 : 0);
-        const bool masses = pair.Roles[0] == ColumnRole::Mass || pair.Roles[1] == ColumnRole::Mass;
-        ImportedSample sample;
-        sample.Name = pair.Name;
-        sample.Texts.SampleID = pair.Name;
-        const int top = headerRows.empty() ? *dataStart : headerRows.front();
-        sample.Source = cells.Name + "!" + CellReference({top, pair.First}) + ":" +
-                        CellReference({lastRow, pair.First + 1});
-        std::vector<MassRetainedRow> massRows;
-        for (int row = *dataStart; row <= lastRow; ++row) {
-            std::string message;
-            std::optional<std::string> value = NumberTextOf(sheet, row, valueColumn, message);
-            if (!value) {
-                return Refused(message);
-            }
-            const SheetCell* diameterCell = sheet.At(row, diameterColumn);
-            std::optional<std::string> diameter;
-            if (masses && diameterCell != nullptr && IsPan(diameterCell->Text)) {
-                diameter = "Pan";
-            } else {
-                diameter = NumberTextOf(sheet, row, diameterColumn, message);
-            }
-            if (!diameter) {
-                return Refused(message);
-            }
-            if (value->empty() && diameter->empty()) {
-                continue;
-            }
-            if (masses) {
-                massRows.push_back({*diameter, *value,
-                                    cells.Name + "!" + CellReference({row, pair.First}) + ":" +
-                                        CellReference({row, pair.First + 1})});
-            } else {
-                sample.Rows.push_back({*value, *diameter});
-            }
+    for (const Pair& pair : layout->Pairs) {
+        std::string error;
+        ImportedSample sample = ReadRows(sheet, pair, error);
+        if (!error.empty()) {
+            return Refused(error);
         }
-        if (massRows.empty() && sample.Rows.empty()) {
+        if (sample.Rows.empty()) {
             continue; // a pair of header texts alone (a note beside the table) is no sample
         }
-        if (masses) {
-            PercentFinerFromMasses finer = PercentFinerOfMasses(massRows);
-            if (!finer.Error.empty()) {
-                return Refused(finer.Error);
-            }
-            sample.Rows = std::move(finer.Rows);
-            sample.Note = DescribeMasses(finer);
-        } else {
-            PutFinestFirst(sample.Rows);
-        }
+        sample.Name = !pair.Name.empty()          ? pair.Name
+                      : layout->Pairs.size() == 1 ? cells.Name
+                                                  : cells.Name + " " + ColumnLetters(pair.First) +
+                                                        ":" + ColumnLetters(pair.First + 1);
+        sample.Texts.SampleID = sample.Name;
+        const int top = layout->HeaderRows.empty() ? layout->DataStart : layout->HeaderRows.front();
+        sample.Source = cells.Name + "!" + CellReference({top, pair.First}) + ":" +
+                        CellReference({*pair.DataRows.rbegin(), pair.First + 1});
         if (!AddImportedSample(result, std::move(sample))) {
             break;
         }

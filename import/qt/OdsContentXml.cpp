@@ -112,9 +112,9 @@ OdsSheets ReadOdsContentXml(std::string_view xml, const std::string& sheetName) 
                     RepeatCount(attributes, u"number-columns-spanned", MaxSheetColumns);
                 if ((rowsSpanned > 1 || columnsSpanned > 1) && row < MaxSheetRows &&
                     column < MaxSheetColumns) {
-                    if (result.Sheet.Merged.size() >= MaxSheetCells) {
+                    if (result.Sheet.Merged.size() >= MaxMergedRanges) {
                         return fail(result.Sheet.Name + ": more than " +
-                                    std::to_string(MaxSheetCells) + " merged ranges");
+                                    std::to_string(MaxMergedRanges) + " merged ranges");
                     }
                     const auto last = [](long first, long span, long limit) {
                         return static_cast<int>(std::min(first + span - 1, limit - 1));

@@ -153,8 +153,8 @@ SheetCells ReadXlsxSheetXml(std::string_view xml, const std::vector<std::string>
                 if (!first || !last) {
                     return fail("merged range \"" + ref + "\" is not one");
                 }
-                if (sheet.Merged.size() >= MaxSheetCells) {
-                    return fail("more than " + std::to_string(MaxSheetCells) + " merged ranges");
+                if (sheet.Merged.size() >= MaxMergedRanges) {
+                    return fail("more than " + std::to_string(MaxMergedRanges) + " merged ranges");
                 }
                 sheet.Merged.push_back({*first, *last});
             }
