@@ -23,6 +23,8 @@ struct SheetCell {
     };
     Kind Type = Kind::Text;
     std::string Text;
+    // A number the sheet shows as a percentage ("42.5 %" stored as 0.425): read as shown.
+    bool ShownAsPercent = false;
 };
 
 struct CellRange {

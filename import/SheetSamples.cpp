@@ -89,7 +89,7 @@ std::optional<std::string> NumberTextOf(const Sheet& sheet, int row, int column,
     }
     if (const std::optional<double> value = ParseWholeDecimal(cell->Text)) {
         if (cell->Type == SheetCell::Kind::Number) {
-            return FormatPlain(*value);
+            return FormatPlain(cell->ShownAsPercent ? *value * 100.0 : *value);
         }
         std::string_view text = cell->Text;
         text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));

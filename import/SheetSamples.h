@@ -12,6 +12,8 @@
 // a header row above the captions (or in the last header row when there are none), in the
 // pair's first column or a merged cell over it, names the sample; otherwise the sheet's name
 // does when the sheet holds one pair, and the sheet and columns ("Sheet1 C:D") do otherwise.
+// A number is read as the sheet shows it: one shown as a percentage (0.425 as "42.5 %") is
+// 42.5.
 
 #include "import/ImportedSamples.h"
 #include "import/SheetCells.h"

@@ -105,6 +105,7 @@ OdsSheets ReadOdsContentXml(std::string_view xml, const std::string& sheetName) 
                 if (type == u"float" || type == u"percentage" || type == u"currency") {
                     cell.Type = SheetCell::Kind::Number;
                     cell.Text = Utf8(AttributeValue(attributes, u"value"));
+                    cell.ShownAsPercent = type == u"percentage";
                 }
                 const long rowsSpanned =
                     RepeatCount(attributes, u"number-rows-spanned", MaxSheetRows);

@@ -16,9 +16,9 @@ struct OdsSheets {
 };
 
 // The names of all sheets and the cells of sheetName (the first sheet when empty): numbers,
-// percentages and currencies by their stored value, every other cell by its shown text;
-// formulas by their stored result; repeated rows and columns; cells spanning several as
-// merged. Sets Error on broken XML, a sheet that is not there, or more cells than
+// percentages (marked as shown as such) and currencies by their stored value, every other cell by
+// its shown text; formulas by their stored result; repeated rows and columns; cells spanning
+// several as merged. Sets Error on broken XML, a sheet that is not there, or more cells than
 // MaxSheetCells or the largest sheet holds.
 OdsSheets ReadOdsContentXml(std::string_view xml, const std::string& sheetName);
 

@@ -49,12 +49,24 @@ SpreadsheetSheet ReadXlsx(const std::string& path, const ZipMember& workbook,
             return Refused(shared.Error);
         }
     }
+    const ZipMember stylesPart = ReadZipMember(path, "xl/styles.xml");
+    if (!stylesPart.Error.empty()) {
+        return Refused(stylesPart.Error);
+    }
+    XlsxStyles styles;
+    if (stylesPart.Found) {
+        styles = ReadXlsxStyles(stylesPart.Bytes);
+        if (!styles.Error.empty()) {
+            return Refused(styles.Error);
+        }
+    }
     const ZipMember sheet = ReadZipMember(path, chosen->Part);
     if (!sheet.Found || !sheet.Error.empty()) {
         return Refused(sheet.Error.empty() ? "the file of sheet " + chosen->Name + " is missing"
                                            : sheet.Error);
     }
-    result.Sheet = ReadXlsxSheetXml(sheet.Bytes, shared.Strings, chosen->Name);
+    result.Sheet =
+        ReadXlsxSheetXml(sheet.Bytes, shared.Strings, chosen->Name, styles.PercentStyles);
     result.Error = result.Sheet.Error;
     return result;
 }

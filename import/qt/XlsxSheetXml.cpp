@@ -11,6 +11,7 @@ namespace {
 struct PendingCell {
     CellPosition Position;
     QString Type; // the "t" attribute: s, inlineStr, str, b, e, n, d
+    bool ShownAsPercent = false;
     std::string Value;
     std::string InlineText;
     bool HasValue = false;
@@ -57,7 +58,7 @@ std::string RunsText(QXmlStreamReader& reader) {
 } // namespace
 
 SheetCells ReadXlsxSheetXml(std::string_view xml, const std::vector<std::string>& sharedStrings,
-                            const std::string& sheetName) {
+                            const std::string& sheetName, const std::vector<bool>& percentStyles) {
     SheetCells sheet;
     sheet.Name = sheetName;
     QXmlStreamReader reader(BytesView(xml));
@@ -88,6 +89,7 @@ SheetCells ReadXlsxSheetXml(std::string_view xml, const std::vector<std::string>
         } else if (pending.HasValue) {
             value.Type = SheetCell::Kind::Number;
             value.Text = pending.Value;
+            value.ShownAsPercent = pending.ShownAsPercent;
         } else if (pending.HasFormula) {
             value.Type = SheetCell::Kind::FormulaWithoutValue;
         } else {
@@ -135,6 +137,10 @@ SheetCells ReadXlsxSheetXml(std::string_view xml, const std::vector<std::string>
                     row = position->Row;
                 }
                 pending.Type = AttributeValue(attributes, u"t").toString();
+                const std::optional<std::size_t> style =
+                    ReadIndex(Utf8(AttributeValue(attributes, u"s")));
+                pending.ShownAsPercent =
+                    style && *style < percentStyles.size() && percentStyles[*style];
                 nextColumn = pending.Position.Column + 1;
                 cell = std::move(pending);
             } else if (cell && name == u"v") {

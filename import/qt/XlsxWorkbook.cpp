@@ -1,5 +1,6 @@
 #include "import/qt/XlsxWorkbook.h"
 
+#include <charconv>
 #include <map>
 
 #include "import/qt/XmlReading.h"
@@ -74,6 +75,67 @@ XlsxSharedStrings ReadXlsxSharedStrings(std::string_view xml) {
         strings.Strings.clear();
     }
     return strings;
+}
+
+namespace {
+
+// A "%" that the format shows as the percent sign multiplies the number by 100; one in
+// quotes or after a backslash is a literal character.
+bool FormatShowsPercent(std::string_view code) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && code[i] == '\\') {
+            ++i;
+        } else if (!quoted && code[i] == '%') {
+            return true;
+        }
+    }
+    return false;
+}
+
+int NumberAttribute(const QXmlStreamAttributes& attributes, QStringView name) {
+    const std::string text = Utf8(AttributeValue(attributes, name));
+    int value = -1;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+XlsxStyles ReadXlsxStyles(std::string_view xml) {
+    XlsxStyles styles;
+    std::map<int, bool> ownFormats; // numFmtId -> shows a percentage
+    std::vector<int> cellFormats;   // numFmtId of each cell style
+    QXmlStreamReader reader(BytesView(xml));
+    bool inCellStyles = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (reader.name() == u"numFmt") {
+                ownFormats[NumberAttribute(attributes, u"numFmtId")] =
+                    FormatShowsPercent(Utf8(AttributeValue(attributes, u"formatCode")));
+            } else if (reader.name() == u"cellXfs") {
+                inCellStyles = true;
+            } else if (inCellStyles && reader.name() == u"xf") {
+                cellFormats.push_back(NumberAttribute(attributes, u"numFmtId"));
+            }
+        } else if (token == QXmlStreamReader::EndElement && reader.name() == u"cellXfs") {
+            inCellStyles = false;
+        }
+    }
+    if (reader.hasError()) {
+        styles.Error = BrokenXml("xl/styles.xml", reader);
+        return styles;
+    }
+    for (int format : cellFormats) {
+        const auto own = ownFormats.find(format);
+        styles.PercentStyles.push_back(own != ownFormats.end() ? own->second
+                                                               : format == 9 || format == 10);
+    }
+    return styles;
 }
 
 } // namespace Kolvaro

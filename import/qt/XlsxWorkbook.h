@@ -1,5 +1,6 @@
 #pragma once
-// The parts of an .xlsx workbook: its sheets' names and files, and its shared strings.
+// The parts of an .xlsx workbook: its sheets' names and files, its shared strings, and which
+// of its cell styles show a number as a percentage.
 
 #include <string>
 #include <string_view>
@@ -27,5 +28,15 @@ struct XlsxSharedStrings {
 
 // The strings of "xl/sharedStrings.xml".
 XlsxSharedStrings ReadXlsxSharedStrings(std::string_view xml);
+
+struct XlsxStyles {
+    std::vector<bool> PercentStyles; // by cell style index (a cell's "s"): shown as a percentage
+    std::string Error;
+};
+
+// The cell styles of "xl/styles.xml": a style shows a percentage when its number format is
+// one of the built-in 9 ("0%") or 10 ("0.00%"), or a format of the workbook's own whose code
+// holds a "%" outside quotes and escapes.
+XlsxStyles ReadXlsxStyles(std::string_view xml);
 
 } // namespace Kolvaro

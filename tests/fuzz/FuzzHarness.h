@@ -18,8 +18,8 @@ void FuzzSampleFile(const std::uint8_t* data, std::size_t size);
 void FuzzAgs4(const std::uint8_t* data, std::size_t size);
 
 // The first byte picks the format ('o': an .ods file's content.xml, else an .xlsx worksheet
-// with a few shared strings), the rest is the sheet's XML, read into cells and samples.
-// Built where Qt Core is.
+// with a few shared strings and style 1 a percentage), the rest is the sheet's XML, read into cells
+// and samples. Built where Qt Core is.
 void FuzzSpreadsheetSheet(const std::uint8_t* data, std::size_t size);
 
 } // namespace Kolvaro::Fuzz

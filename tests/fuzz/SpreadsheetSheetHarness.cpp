@@ -22,7 +22,8 @@ void FuzzSpreadsheetSheet(const std::uint8_t* data, std::size_t size) {
     } else {
         static const std::vector<std::string> strings = {"% Finer", "Dia (mm)", "Pan",
                                                          "S-1",     "n.d.",     "0.5"};
-        sheet = ReadXlsxSheetXml(xml, strings, "Sheet1");
+        static const std::vector<bool> percentStyles = {false, true};
+        sheet = ReadXlsxSheetXml(xml, strings, "Sheet1", percentStyles);
     }
     if (sheet.Cells.size() > MaxSheetCells) {
         std::fprintf(stderr, "broken property: more cells than a sheet may hold\n");

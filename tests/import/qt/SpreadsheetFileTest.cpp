@@ -193,6 +193,44 @@ TEST_F(SpreadsheetFile, NamedSheetOfMasses) {
               "Total mass 100 g; pan taken at 0.25 mm (half the finest sieve)");
 }
 
+TEST_F(SpreadsheetFile, PercentagesReadAsShown) {
+    // Style 1 shows "0.00%" (built-in 10), style 2 the workbook's own "0.0%", style 3 a "%"
+    // that is a literal character only.
+    const std::string styles =
+        "<?xml version=\"1.0\"?><styleSheet " + MainNs +
+        "><numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"0.0%\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"0.0\\%&quot;%&quot;\"/></numFmts>"
+        "<cellStyleXfs count=\"1\"><xf numFmtId=\"10\"/></cellStyleXfs>"
+        "<cellXfs count=\"4\"><xf numFmtId=\"0\"/><xf numFmtId=\"10\"/><xf numFmtId=\"164\"/>"
+        "<xf numFmtId=\"165\"/></cellXfs></styleSheet>";
+    Members xlsx = TwoSampleXlsx();
+    xlsx.push_back({"xl/styles.xml", styles});
+    xlsx[3].second = Worksheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>0</v></c>"
+                               "<c r=\"B1\" s=\"3\"><v>0.1</v></c></row>"
+                               "<row r=\"2\"><c r=\"A2\" s=\"2\"><v>0.35</v></c>"
+                               "<c r=\"B2\"><v>0.5</v></c></row>"
+                               "<row r=\"3\"><c r=\"A3\" s=\"1\"><v>1</v></c>"
+                               "<c r=\"B3\" s=\"0\"><v>2</v></c></row>");
+    const Rows expected = {{"0", "0.1"}, {"35", "0.5"}, {"100", "2"}};
+    const ImportedSamples fromXlsx = ReadSpreadsheetSamples(WriteZip("pc.xlsx", xlsx), "");
+    ASSERT_EQ(fromXlsx.Error, "");
+    EXPECT_EQ(fromXlsx.Samples.at(0).Rows, expected);
+
+    const auto percent = [](const char* value) {
+        return "<table:table-cell office:value-type=\"percentage\" office:value=\"" +
+               std::string(value) + "\"><text:p>x %</text:p></table:table-cell>";
+    };
+    const std::string table = "<table:table table:name=\"Pc\"><table:table-row>" + percent("0") +
+                              FloatCell("0.1") + "</table:table-row><table:table-row>" +
+                              percent("0.35") + FloatCell("0.5") +
+                              "</table:table-row><table:table-row>" + percent("1") +
+                              FloatCell("2") + "</table:table-row></table:table>";
+    const ImportedSamples fromOds =
+        ReadSpreadsheetSamples(WriteZip("pc.ods", {{"content.xml", OdsContent(table)}}), "");
+    ASSERT_EQ(fromOds.Error, "");
+    EXPECT_EQ(fromOds.Samples.at(0).Rows, expected);
+}
+
 TEST_F(SpreadsheetFile, RefusesWithSheetAndCellNamed) {
     Members notANumber = TwoSampleXlsx();
     notANumber[3].second = Worksheet("<row r=\"1\"><c r=\"A1\"><v>0</v></c>"
