@@ -81,7 +81,10 @@ OdsSheets ReadOdsContentXml(std::string_view xml, const std::string& sheetName) 
             const QStringView name = reader.name();
             const QXmlStreamAttributes attributes = reader.attributes();
             if (name == u"table") {
-                const std::string tableName = Utf8(AttributeValue(attributes, u"name"));
+                std::string tableName = Utf8(AttributeValue(attributes, u"name"));
+                if (tableName.empty()) { // as the spreadsheet programs name a new sheet
+                    tableName = "Sheet" + std::to_string(result.Names.size() + 1);
+                }
                 result.Names.push_back(tableName);
                 wanted = !found && (sheetName.empty() || tableName == sheetName);
                 if (wanted) {

@@ -15,7 +15,8 @@ struct OdsSheets {
     std::string Error;              // empty on success
 };
 
-// The names of all sheets and the cells of sheetName (the first sheet when empty): numbers,
+// The names of all sheets ("SheetN" for one without a name, N counting from 1) and the cells
+// of sheetName (the first sheet when empty): numbers,
 // percentages (marked as shown as such) and currencies by their stored value, every other cell by
 // its shown text; formulas by their stored result; repeated rows and columns; cells spanning
 // several as merged. Sets Error on broken XML, a sheet that is not there, or more cells than

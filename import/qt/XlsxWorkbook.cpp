@@ -28,7 +28,10 @@ XlsxSheetParts ReadXlsxSheetParts(std::string_view workbookXml, std::string_view
     while (!workbook.atEnd()) {
         if (workbook.readNext() == QXmlStreamReader::StartElement && workbook.name() == u"sheet") {
             const QXmlStreamAttributes attributes = workbook.attributes();
-            const std::string name = Utf8(AttributeValue(attributes, u"name"));
+            std::string name = Utf8(AttributeValue(attributes, u"name"));
+            if (name.empty()) { // as the spreadsheet programs name a new sheet
+                name = "Sheet" + std::to_string(parts.Sheets.size() + 1);
+            }
             const auto target = targets.find(Utf8(AttributeValue(attributes, u"id")));
             if (target == targets.end()) {
                 parts.Error = "the workbook names no file for sheet " + name;

@@ -9,7 +9,7 @@
 namespace Kolvaro {
 
 struct XlsxSheetPart {
-    std::string Name; // as the spreadsheet program shows it
+    std::string Name; // as the spreadsheet program shows it; "SheetN" when the file gives none
     std::string Part; // the archive member: "xl/worksheets/sheet1.xml"
 };
 

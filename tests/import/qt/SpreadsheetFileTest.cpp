@@ -182,6 +182,16 @@ TEST_F(SpreadsheetFile, TwoSamplesFromOds) {
     EXPECT_EQ(sheet.Sheet.Cells.size(), 14u); // the repeated empty cells take no room
 }
 
+TEST_F(SpreadsheetFile, SheetWithoutANameIsNamedByItsPlace) {
+    const std::string table = "<table:table><table:table-row>" + FloatCell("0") + FloatCell("0.1") +
+                              "</table:table-row></table:table>";
+    const ImportedSamples samples =
+        ReadSpreadsheetSamples(WriteZip("unnamed.ods", {{"content.xml", OdsContent(table)}}), "");
+    ASSERT_EQ(samples.Error, "");
+    EXPECT_EQ(samples.Samples.at(0).Name, "Sheet1");
+    EXPECT_EQ(samples.Samples.at(0).Source, "Sheet1!A1:B1");
+}
+
 TEST_F(SpreadsheetFile, NamedSheetOfMasses) {
     const ImportedSamples samples =
         ReadSpreadsheetSamples(WriteZip("two.xlsx", TwoSampleXlsx()), "Masses");
