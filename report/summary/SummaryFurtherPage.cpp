@@ -127,9 +127,8 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas,
             PrintRightAligned(surface, FormatDecimals(de->Value, 4, separator), DeRightEdge,
                               PrintEnd::StayOnLine);
         // The range's first line beside the verdict, its further lines below.
-        const std::vector<std::string> range =
-            Wrapped(surface, std::string(FurtherMethodRecordOf(result.Method).RangeText),
-                    RangeWidth, true);
+        const std::vector<std::string> range = Wrapped(
+            surface, std::string(FurtherMethodRecordOf(result.Method).RangeText), RangeWidth, true);
         PrintAt(surface, RangeX, range.front());
         surface.SetFontBold(result.Verdict.Kind == FurtherRangeKind::Outside);
         PrintAt(surface, VerdictX, FurtherRangeKindWord(result.Verdict.Kind));

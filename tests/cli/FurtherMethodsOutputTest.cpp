@@ -75,8 +75,7 @@ TEST(FurtherMethodsOutput, JsonListsEveryFurtherMethodAsTheEngineGivesIt) {
                 keys.push_back(item.key());
             EXPECT_EQ(keys, (std::vector<std::string>{"name", "K", "refusal", "diameters",
                                                       "parameters", "range", "rangeVerdict",
-                                                      "rangeReason", "usesRunWater",
-                                                      "citation"}));
+                                                      "rangeReason", "usesRunWater", "citation"}));
             EXPECT_EQ(method["name"], std::string(result.Name));
             if (result.K) {
                 EXPECT_EQ(method["K"].get<double>(), *result.K); // bit for bit
@@ -107,8 +106,7 @@ TEST(FurtherMethodsOutput, JsonListsEveryFurtherMethodAsTheEngineGivesIt) {
 }
 
 TEST(FurtherMethodsOutput, CsvHasAColumnPerFurtherMethodAfterTheError) {
-    const CliTesting::CliRun run =
-        RunKolvaroCalc({"--format", "csv", "-"}, EightRowText);
+    const CliTesting::CliRun run = RunKolvaroCalc({"--format", "csv", "-"}, EightRowText);
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 2u);

@@ -91,11 +91,10 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     for (const auto& item : line.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand", "silt",
-                                        "clay", "d10", "d17", "d20", "d60", "uniformity",
-                                        "porosity", "porosityEstimated", "methods",
-                                        "furtherMethods"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand",
+                                              "silt", "clay", "d10", "d17", "d20", "d60",
+                                              "uniformity", "porosity", "porosityEstimated",
+                                              "methods", "furtherMethods"}));
     EXPECT_EQ(line["file"], "-");
     EXPECT_EQ(line["ok"], true);
     EXPECT_EQ(line["rowCount"], 8);
@@ -244,17 +243,17 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
     const CalcState state = EngineRun(EightRowText).State;
     EXPECT_EQ(lines[1].substr(0, lines[1].find(",,") + 1),
               good + ",0.12613446228805716,0.6441795407669192," +
-                            RoundTripNumber(state.UniformityRatio) + "," +
-                            RoundTripNumber(state.PorosityUsed) + ",0.015891934350535954," +
-                            RoundTripNumber(state.Methods.Method(2).K) + "," +
-                            RoundTripNumber(state.Methods.Method(3).K) + "," +
-                            RoundTripNumber(state.Methods.Method(4).K) + "," +
-                            RoundTripNumber(state.Methods.Method(5).K) + "," +
-                            RoundTripNumber(state.Methods.Method(6).K) + "," +
-                            RoundTripNumber(state.Methods.Method(7).K) + "," +
-                            RoundTripNumber(state.Methods.Method(8).K) + "," +
-                            RoundTripNumber(state.Methods.Method(9).K) + "," +
-                            RoundTripNumber(state.Methods.Method(10).K) + ",");
+                  RoundTripNumber(state.UniformityRatio) + "," +
+                  RoundTripNumber(state.PorosityUsed) + ",0.015891934350535954," +
+                  RoundTripNumber(state.Methods.Method(2).K) + "," +
+                  RoundTripNumber(state.Methods.Method(3).K) + "," +
+                  RoundTripNumber(state.Methods.Method(4).K) + "," +
+                  RoundTripNumber(state.Methods.Method(5).K) + "," +
+                  RoundTripNumber(state.Methods.Method(6).K) + "," +
+                  RoundTripNumber(state.Methods.Method(7).K) + "," +
+                  RoundTripNumber(state.Methods.Method(8).K) + "," +
+                  RoundTripNumber(state.Methods.Method(9).K) + "," +
+                  RoundTripNumber(state.Methods.Method(10).K) + ",");
     EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,");
 }
 

@@ -61,7 +61,10 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
         {"text: Scientific", OutputFormat::Text, {{" 0.00E+00 ", ZeroKs}, {"-0.00E+00", 0}}},
         {"json: every number",
          OutputFormat::Json,
-         {{"\"porosity\":0,", 1}, {"\"K\":0,", ZeroKs + FurtherZeroKs}, {"\"phi\":0,", 6}, {":-0,", 0}}},
+         {{"\"porosity\":0,", 1},
+          {"\"K\":0,", ZeroKs + FurtherZeroKs},
+          {"\"phi\":0,", 6},
+          {":-0,", 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

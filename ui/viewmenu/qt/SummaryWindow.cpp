@@ -1,7 +1,7 @@
 #include "ui/viewmenu/qt/SummaryWindow.h"
 
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
