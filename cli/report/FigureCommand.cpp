@@ -1,4 +1,4 @@
-// kolvaro-calc --plot and --summary: the grain-size curve as a picture and the one-page
+// kolvaro-calc --plot and --summary: the grain-size curve as a picture and the
 // summary as a PDF, per sample, through the desktop program's drawing code.
 
 #include <QGuiApplication>
@@ -53,8 +53,9 @@ public:
             ->type_name("FORMAT");
         CLI::Option* summary = app.add_option(
             "--summary", Summary,
-            "Write the one-page summary (curve, every method's range checked, the mean K) to this "
-            "PDF; with several FILEs, an existing folder that gets FILE-name.pdf");
+            "Write the summary (curve, every method's range checked, the mean K; the further "
+            "methods on a second page) to this PDF; with several FILEs, an existing folder that "
+            "gets FILE-name.pdf");
         summary->type_name("PDF");
         // The curve and the summary are written in a pass of their own.
         if (CLI::Option* report = app.get_option_no_throw("--report")) {

@@ -201,8 +201,9 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
             counted.push_back(result.Name);
     }
     if (!partly.empty())
-        note("Partly checked, the clause naming soil types not checked: " + JoinNames(partly) +
-             ".");
+        note("Partly checked (a clause naming soil types, or one whose value the curve does not "
+             "give, is not checked): " +
+             JoinNames(partly) + ".");
     surface.SetFontBold(true);
     if (meanOver == MeanSet::Ten)
         note("The geometric mean on the first page is over the ten methods of the form; these "
