@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/NumberText.h"
+#include "calc/WaterTemperatureText.h"
 #include "report/ReportLayout.h"
 #include "report/RightAligned.h"
 #include "report/SurfaceFont.h"
@@ -17,6 +18,16 @@ void PrintSampleLine(PrintingSurface& surface, const std::string& label, const s
     surface.SetCurrentX(LeftMargin);
     surface.Print(label, PrintEnd::NextZone);
     surface.Print(value, PrintEnd::NewLine);
+}
+
+// "Water at 20 °C, ν = 1.0034 mm²/s" under the sample lines, for a run at a given water
+// temperature only: a page for the fixed water is the one it has always been.
+void PrintWaterLine(PrintingSurface& surface, const Water& water, char separator) {
+    const std::string caption = WaterCaption(water, separator);
+    if (caption.empty())
+        return;
+    surface.SetCurrentX(LeftMargin);
+    surface.Print(caption, PrintEnd::NewLine);
 }
 
 void PrintHeader(PrintingSurface& surface, const ReportInput& input, const ReportLocale& locale) {
@@ -41,6 +52,7 @@ void PrintHeader(PrintingSurface& surface, const ReportInput& input, const Repor
     PrintSampleLine(surface, "Interval:   ", sample.SampleInterval);
     if (input.Run.PorosityMeasured())
         PrintSampleLine(surface, "Porosity:   ", sample.Input.Porosity);
+    PrintWaterLine(surface, input.Run.Water, locale.DecimalSeparator);
 }
 
 void PrintColumnHeads(PrintingSurface& surface, const std::string& second) {

@@ -69,15 +69,16 @@ TEST(SummaryPage, EightRowSample) {
     EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.353 (estimated)");
 
     EXPECT_EQ(LineOf(surface, "Method"),
-              (std::vector<std::string>{"Method", "K (cm/s)", "K (m/d)", "de (mm)", "Stated range",
-                                        "Verdict"}));
+              (std::vector<std::string>{"Method", "K (cm/s)", "K (m/d)", "k (m²)", "de (mm)",
+                                        "Stated range", "Verdict"}));
+    // k = 1.5892e-4 m/s x 1.14e-6 m^2/s / 9.81 m/s^2 = 1.8468e-11 m^2.
     EXPECT_EQ(LineOf(surface, "1  Hazen"),
-              (std::vector<std::string>{"1  Hazen", "1.59E-02", "1.37E+01", "0.1261",
+              (std::vector<std::string>{"1  Hazen", "1.59E-02", "1.37E+01", "1.85E-11", "0.1261",
                                         "0.1 < de < 3, and n < 5", "outside"}));
     EXPECT_EQ(LineOf(surface, "2  Slichter").back(), "within");
     EXPECT_EQ(LineOf(surface, "3  Terzaghi").back(), "descriptive only");
     EXPECT_EQ(LineOf(surface, "9  Uma"),
-              (std::vector<std::string>{"9  Uma", "N/A", "N/A", "0.1261", "sandy aquifers",
+              (std::vector<std::string>{"9  Uma", "N/A", "N/A", "N/A", "0.1261", "sandy aquifers",
                                         "descriptive only"}));
     EXPECT_EQ(LineOf(surface, "10  USBR").back(), "outside");
     EXPECT_EQ(page.Canvas.Rules, 2);
@@ -116,7 +117,7 @@ TEST(SummaryPage, MeasuredPorosityAndFactors) {
     Print(page, calc, texts);
     // Uma's K with its factor, Hazen's de the d10 its range was checked with.
     EXPECT_EQ(LineOf(page.Surface, "9  Uma")[1], "9.55E+00");
-    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[3], "0.1261");
+    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[4], "0.1261");
     EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.300 (measured)");
     EXPECT_NE(page.Surface.FindText("0.3"), nullptr); // the sample block's porosity line
     EXPECT_TRUE(page.Surface.Pictures().empty());
