@@ -20,14 +20,18 @@ void PrintSampleLine(PrintingSurface& surface, const std::string& label, const s
     surface.Print(value, PrintEnd::NewLine);
 }
 
-// "Water at 20 °C, ν = 1.0034 mm²/s" under the sample lines, for a run at a given water
-// temperature only: a page for the fixed water is the one it has always been.
-void PrintWaterLine(PrintingSurface& surface, const Water& water, char separator) {
+// "Water at 20 °C, ν = 1.0034 mm²/s" for a run at a given water temperature only, so that a
+// page for the fixed water is the one it has always been. It stands at the right edge of the
+// sample block's Interval line: a line below the block would run into the title when the
+// porosity line is there too.
+void PrintWaterLine(PrintingSurface& surface, double y, const Water& water, char separator) {
     const std::string caption = WaterCaption(water, separator);
     if (caption.empty())
         return;
-    surface.SetCurrentX(LeftMargin);
-    surface.Print(caption, PrintEnd::NewLine);
+    const double below = surface.CurrentY();
+    surface.SetCurrentY(y);
+    PrintRightAligned(surface, caption, DateRightEdge, PrintEnd::NewLine);
+    surface.SetCurrentY(below);
 }
 
 void PrintHeader(PrintingSurface& surface, const ReportInput& input, const ReportLocale& locale) {
@@ -49,10 +53,11 @@ void PrintHeader(PrintingSurface& surface, const ReportInput& input, const Repor
 
     PrintSampleLine(surface, "Sample ID:  ", sample.SampleID);
     PrintSampleLine(surface, "Sample Date:", sample.SampleDate);
+    const double intervalY = surface.CurrentY();
     PrintSampleLine(surface, "Interval:   ", sample.SampleInterval);
     if (input.Run.PorosityMeasured())
         PrintSampleLine(surface, "Porosity:   ", sample.Input.Porosity);
-    PrintWaterLine(surface, input.Run.Water, locale.DecimalSeparator);
+    PrintWaterLine(surface, intervalY, input.Run.Water, locale.DecimalSeparator);
 }
 
 void PrintColumnHeads(PrintingSurface& surface, const std::string& second) {

@@ -54,7 +54,7 @@ inline constexpr int ClientHeight = 7110;
 inline constexpr double BoldFontPoints = 8.25;
 // The water line below the results panel, right of the logo box's caption; no control of the
 // form, so it holds no TabIndex.
-inline constexpr TwipsRect WaterCaptionBounds{5280, 6780, 4095, 195};
+inline constexpr TwipsRect WaterCaptionBounds{4320, 6780, 5055, 195}; // right-aligned
 
 std::span<const FieldLayout> Fields();
 std::span<const LabelLayout> Labels();

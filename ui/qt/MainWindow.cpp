@@ -72,6 +72,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     // Not a control of the form: hidden unless a run at a given temperature is shown.
     WaterCaption = new QLabel(ClientArea);
     WaterCaption->setTextFormat(Qt::PlainText);
+    WaterCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     WaterCaption->setGeometry(Twips.Rect(Layout::WaterCaptionBounds));
     WaterCaption->hide();
     SetTabOrder();

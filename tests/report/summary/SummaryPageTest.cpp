@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Water.h"
 #include "report/summary/SummaryLayout.h"
 #include "report/summary/SummaryPage.h"
 #include "tests/report/RecordingSurface.h"
@@ -148,6 +149,47 @@ TEST(SummaryPage, KPerDayBeyondTheLargestDouble) {
                                     item.Text.ends_with(" to 3.72E+309 m/d)"));
     }
     EXPECT_TRUE(rangeNamed);
+}
+
+// The second unit as chosen, the water in the sample block, and the note on the methods whose
+// K no viscosity enters: Hazen and Uma from their compaction factors.
+TEST(SummaryPage, SecondUnitAndWater) {
+    CalcInput calc = EightRowInput();
+    calc.CompactionHazen = "100";
+    calc.CompactionUma = "600";
+    ReportInput texts = FormTexts();
+    texts.SummaryUnit = ConductivityUnit::FeetPerDay;
+    const CalcState fixedState = Calculated(calc);
+    ReportInput fixedInput = WithCalculated(texts, calc, fixedState);
+    Printed fixed;
+    PrintSummaryPage(fixed.Surface, fixed.Canvas, fixedState, fixedInput, {"17/05/2024", '.'});
+    // Slichter's 4.49E-03 cm/s is 1.27E+01 ft/d.
+    EXPECT_EQ(LineOf(fixed.Surface, "Method")[2], "K (ft/d)");
+    EXPECT_EQ(LineOf(fixed.Surface, "2  Slichter")[2], "1.27E+01");
+    for (const RecordedItem& item : fixed.Surface.Items) {
+        EXPECT_EQ(item.Text.find("Water"), std::string::npos) << item.Text;
+        EXPECT_EQ(item.Text.find("m/d"), std::string::npos) << item.Text;
+    }
+
+    CalcState warmState;
+    SetMethodNames(warmState);
+    RunCalculation(warmState, calc, *Water::AtTemperature(20.0));
+    ReportInput warmInput = WithCalculated(texts, calc, warmState);
+    warmInput.Run.Water = *Water::AtTemperature(20.0);
+    Printed warm;
+    PrintSummaryPage(warm.Surface, warm.Canvas, warmState, warmInput, {"17/05/2024", '.'});
+    EXPECT_NE(warm.Surface.FindText("Water at 20 °C, ν = 1.0034 mm²/s"), nullptr);
+    EXPECT_NE(warm.Surface.FindText("Not dependent on the water's viscosity (K from a compaction "
+                                    "factor): Hazen, Uma."),
+              nullptr);
+    EXPECT_EQ(LineOf(warm.Surface, "1  Hazen")[1], LineOf(fixed.Surface, "1  Hazen")[1]);
+    EXPECT_EQ(LineOf(warm.Surface, "2  Slichter")[1], "5.10E-03");
+    // k of the general formula holds no water; k of a factor's K does.
+    EXPECT_EQ(LineOf(warm.Surface, "2  Slichter")[3], LineOf(fixed.Surface, "2  Slichter")[3]);
+    EXPECT_NE(LineOf(warm.Surface, "9  Uma")[3], LineOf(fixed.Surface, "9  Uma")[3]);
+    for (const RecordedItem& item : warm.Surface.Items)
+        if (item.What == RecordedItem::Kind::Text)
+            EXPECT_LE(item.Y + RecordingSurface::LineOf(item.Font.Size), 9.8) << item.Text;
 }
 
 TEST(SummaryPage, NoMethodWithinRange) {
