@@ -187,9 +187,11 @@ TEST(SummaryPage, SecondUnitAndWater) {
     // k of the general formula holds no water; k of a factor's K does.
     EXPECT_EQ(LineOf(warm.Surface, "2  Slichter")[3], LineOf(fixed.Surface, "2  Slichter")[3]);
     EXPECT_NE(LineOf(warm.Surface, "9  Uma")[3], LineOf(fixed.Surface, "9  Uma")[3]);
-    for (const RecordedItem& item : warm.Surface.Items)
-        if (item.What == RecordedItem::Kind::Text)
+    for (const RecordedItem& item : warm.Surface.Items) {
+        if (item.What == RecordedItem::Kind::Text) {
             EXPECT_LE(item.Y + RecordingSurface::LineOf(item.Font.Size), 9.8) << item.Text;
+        }
+    }
 }
 
 TEST(SummaryPage, NoMethodWithinRange) {
