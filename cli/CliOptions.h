@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ConductivityUnits.h"
 #include "calc/RangeSummary.h"
 
 namespace CLI {
@@ -32,9 +33,14 @@ struct CliOptions {
     std::optional<std::string> Porosity;
     std::optional<std::string> HazenFactor;
     std::optional<std::string> UmaFactor;
+    // --temperature: the water temperature text, checked when parsed, in place of the file's
+    // "# Water Temperature (°C):"; neither: the program's fixed water.
+    std::optional<std::string> Temperature;
     OutputFormat Format = OutputFormat::Text;
     // --mean-over: the methods the headline mean is over (the summary page's).
     MeanSet MeanOver = MeanSet::Ten;
+    // --unit: the unit of K in the text and CSV output; JSON stays in cm/s.
+    ConductivityUnit Unit = ConductivityUnit::CentimetresPerSecond;
 };
 
 // The app with every option bound to a field of options, which must outlive it.

@@ -1,9 +1,11 @@
-// CSV: file, d10, d60, uniformity, porosity, the ten K values and the error column of each
-// sample, then the further methods' K values; a failed sample leaves the values empty and puts
-// its message in the error column.
+// CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
+// sample leaves the values empty and puts its message in the error column. After it come the
+// water's temperature (empty for the fixed water) and viscosity, then the further methods' K
+// values.
 
 #include <ostream>
 
+#include "calc/ConductivityText.h"
 #include "calc/FurtherMethodData.h"
 #include "calc/FurtherMethods.h"
 #include "calc/MethodData.h"
@@ -29,39 +31,46 @@ std::string CsvField(const std::string& text) {
     return quoted + '"';
 }
 
-// The further methods' columns, after the error column: "K_" and the method's name; a method
-// that cannot apply to the sample leaves its field empty.
-std::string FurtherHeader() {
+// The further methods' columns, last: "K_" and the method's name (and the unit, as for the
+// ten); a method that cannot apply to the sample leaves its field empty.
+std::string FurtherHeader(const std::string& unitName) {
     std::string header;
     for (const FurtherMethodRecord& method : FurtherMethodData)
-        header += "," + CsvField("K_" + std::string(method.Name));
+        header += "," + CsvField("K_" + std::string(method.Name) + unitName);
     return header;
 }
 
-std::string FurtherFields(const SampleOutcome& outcome) {
+std::string FurtherFields(const SampleOutcome& outcome, ConductivityUnit unit) {
     if (outcome.Error)
         return std::string(FurtherMethodCount, ',');
     std::string fields;
-    for (const FurtherMethodResult& result : ComputeFurtherMethods(outcome.State))
-        fields += "," + (result.K ? RoundTripNumber(WithoutNegativeZero(*result.K)) : "");
+    for (const FurtherMethodResult& result : ComputeFurtherMethods(outcome.State)) {
+        fields += ',';
+        if (result.K)
+            fields += ConductivityText(
+                unit, *result.K, [](double k) { return RoundTripNumber(WithoutNegativeZero(k)); });
+    }
     return fields;
 }
 
 class CsvWriter final : public OutputWriter {
 public:
-    explicit CsvWriter(std::ostream& out) : Out(out) {
+    CsvWriter(std::ostream& out, ConductivityUnit unit) : Out(out), Unit(unit) {
+        const std::string unitName = Unit == ConductivityUnit::CentimetresPerSecond
+                                         ? std::string()
+                                         : " (" + std::string(ConductivityUnitName(Unit)) + ")";
         Out << "file,d10,d60,uniformity,porosity";
         for (const MethodTexts& method : MethodData) {
-            Out << ",K_" << method.Name;
+            Out << ",K_" << CsvField(std::string(method.Name) + unitName);
         }
-        Out << ",error" << FurtherHeader() << '\n';
+        Out << ",error,temperature,viscosity" << FurtherHeader(unitName) << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << FurtherFields(outcome) << '\n';
+                << ",," << FurtherFields(outcome, Unit) << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -70,19 +79,24 @@ public:
             Out << ',' << RoundTripNumber(WithoutNegativeZero(value));
         }
         for (int number = 1; number <= MethodCount; ++number) {
-            Out << ',' << RoundTripNumber(WithoutNegativeZero(state.Methods.Method(number).K));
+            Out << ',' << ConductivityText(Unit, state.Methods.Method(number).K, [](double k) {
+                return RoundTripNumber(WithoutNegativeZero(k));
+            });
         }
-        Out << ',' << FurtherFields(outcome) << '\n';
+        const Water& water = outcome.Findings.Water;
+        Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
+            << RoundTripNumber(water.Viscosity()) << FurtherFields(outcome, Unit) << '\n';
     }
 
 private:
     std::ostream& Out;
+    ConductivityUnit Unit;
 };
 
 } // namespace
 
-std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out) {
-    return std::make_unique<CsvWriter>(out);
+std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out, ConductivityUnit unit) {
+    return std::make_unique<CsvWriter>(out, unit);
 }
 
 } // namespace Kolvaro

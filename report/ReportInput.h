@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "calc/ConductivityUnits.h"
 #include "calc/RangeSummary.h"
 #include "calc/RunOutcome.h"
 #include "calc/Sample.h"
@@ -19,6 +20,8 @@ struct ReportInput {
     bool PrintLogo = true;
     // The methods the summary's headline mean is over.
     MeanSet MeanOver = MeanSet::Ten;
+    // The summary's second K column beside cm/s.
+    ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };
 
 // The one way a report's input is put together, for the window and kolvaro-calc alike.

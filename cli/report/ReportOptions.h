@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/ConductivityUnits.h"
 #include "calc/RangeSummary.h"
 
 namespace Kolvaro {
@@ -22,6 +23,8 @@ struct ReportOptions {
     std::optional<std::string> SampleDate;
     bool NoLogo = false;
     MeanSet MeanOver = MeanSet::Ten; // --mean-over, for the summary
+    // --summary-unit: the summary's second K column beside cm/s.
+    ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };
 
 } // namespace Kolvaro

@@ -115,6 +115,7 @@ ReportInput MakeSummaryInput(const ReportOptions& options, const SampleOutcome& 
     ReportInput input =
         MakeReportInput(WithReportTexts(sample.Sample, options), sample, {}, !options.NoLogo);
     input.MeanOver = options.MeanOver;
+    input.SummaryUnit = options.SummaryUnit;
     return input;
 }
 

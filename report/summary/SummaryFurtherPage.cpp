@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "calc/ConductivityText.h"
 #include "calc/FurtherMethods.h"
+#include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPage.h"
 #include "report/RightAligned.h"
 #include "report/SurfaceFont.h"
 #include "report/summary/SummaryLayout.h"
-#include "report/summary/SummaryNumbers.h"
 
 namespace Kolvaro {
 
@@ -25,12 +26,13 @@ namespace {
 namespace FurtherLayout {
 inline constexpr double TableTop = 2.45;
 inline constexpr double MethodX = 0.5;
-inline constexpr double KRightEdge = 2.6;
-inline constexpr double KDayRightEdge = 3.4;
-inline constexpr double DeRightEdge = 4.05;
-inline constexpr double RangeX = 4.2;
-inline constexpr double RangeWidth = 2.05;
-inline constexpr double VerdictX = 6.35;
+inline constexpr double KRightEdge = 2.55;
+inline constexpr double KUnitRightEdge = 3.3;
+inline constexpr double PermeabilityRightEdge = 4.05;
+inline constexpr double DeRightEdge = 4.65;
+inline constexpr double RangeX = 4.8;
+inline constexpr double RangeWidth = 1.5;
+inline constexpr double VerdictX = 6.4;
 } // namespace FurtherLayout
 
 using namespace FurtherLayout;
@@ -100,15 +102,17 @@ const FurtherValue* ShownDiameter(const FurtherMethodResult& result) {
     return result.Diameters.empty() ? nullptr : &result.Diameters.front();
 }
 
-void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas,
+void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
                 const std::array<FurtherMethodResult, FurtherMethodCount>& results,
-                char separator) {
+                ConductivityUnit unit, char separator) {
     surface.SetFontSize(SummaryLayout::TablePoints);
     surface.SetCurrentY(TableTop);
     surface.SetFontBold(true);
     PrintAt(surface, MethodX, "Method");
     PrintRightAligned(surface, "K (cm/s)", KRightEdge, PrintEnd::StayOnLine);
-    PrintRightAligned(surface, "K (m/d)", KDayRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "K (" + std::string(ConductivityUnitName(unit)) + ")",
+                      KUnitRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "k (m²)", PermeabilityRightEdge, PrintEnd::StayOnLine);
     PrintRightAligned(surface, "de (mm)", DeRightEdge, PrintEnd::StayOnLine);
     PrintAt(surface, RangeX, "Stated range");
     PrintAt(surface, VerdictX, "Verdict");
@@ -119,10 +123,17 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas,
 
     for (const FurtherMethodResult& result : results) {
         PrintAt(surface, MethodX, std::string(result.Name));
-        const std::string k = result.K ? SummaryKText(*result.K, separator) : "N/A";
-        const std::string kDay = result.K ? SummaryKDayText(*result.K, separator) : "N/A";
+        const std::string k = result.K ? FormatScientific(*result.K, separator) : "N/A";
+        const std::string kUnit = result.K ? FormatConductivity(unit, *result.K, separator) : "N/A";
+        // With the run's water taken out; for a direct formula, of the run's water too.
+        const std::string permeability =
+            result.K
+                ? FormatScientific(IntrinsicPermeability(*result.K, state.Viscosity, state.Gravity),
+                                   separator)
+                : "N/A";
         PrintRightAligned(surface, k, KRightEdge, PrintEnd::StayOnLine);
-        PrintRightAligned(surface, kDay, KDayRightEdge, PrintEnd::StayOnLine);
+        PrintRightAligned(surface, kUnit, KUnitRightEdge, PrintEnd::StayOnLine);
+        PrintRightAligned(surface, permeability, PermeabilityRightEdge, PrintEnd::StayOnLine);
         if (const FurtherValue* de = ShownDiameter(result))
             PrintRightAligned(surface, FormatDecimals(de->Value, 4, separator), DeRightEdge,
                               PrintEnd::StayOnLine);
@@ -240,7 +251,7 @@ void PrintFurtherMethodsPage(PrintingSurface& surface, SummaryCanvas& canvas,
 
     const std::array<FurtherMethodResult, FurtherMethodCount> results =
         ComputeFurtherMethods(state);
-    PrintTable(surface, canvas, results, locale.DecimalSeparator);
+    PrintTable(surface, canvas, state, results, input.SummaryUnit, locale.DecimalSeparator);
     PrintNotes(surface, state, results, input.MeanOver, locale.DecimalSeparator);
     surface.SetFontSize(12);
 

@@ -112,24 +112,27 @@ TEST(FurtherMethodsOutput, CsvHasAColumnPerFurtherMethodAfterTheError) {
     ASSERT_EQ(lines.size(), 2u);
     const std::vector<std::string> header = Fields(lines[0]);
     const std::vector<std::string> values = Fields(lines[1]);
-    ASSERT_EQ(header.size(), 16u + FurtherMethodCount);
+    // After the error column come the water's two, then the further methods'.
+    constexpr std::size_t First = 18;
+    ASSERT_EQ(header.size(), First + FurtherMethodCount);
     ASSERT_EQ(values.size(), header.size());
     EXPECT_EQ(header[15], "error");
     EXPECT_EQ(values[15], "");
+    EXPECT_EQ(header[17], "viscosity");
     const auto results = EngineResults(EightRowText);
     for (std::size_t i = 0; i < results.size(); ++i) {
-        EXPECT_EQ(header[16 + i], "K_" + std::string(results[i].Name));
-        EXPECT_EQ(values[16 + i], RoundTripNumber(*results[i].K));
+        EXPECT_EQ(header[First + i], "K_" + std::string(results[i].Name));
+        EXPECT_EQ(values[First + i], RoundTripNumber(*results[i].K));
     }
 
     // A method that gives no value leaves its field empty; a failed sample, every field.
     const CliTesting::CliRun wide = RunKolvaroCalc({"--format", "csv", "-"}, WideCurve);
-    EXPECT_EQ(Fields(Lines(wide.Out)[1])[16 + 5], "");
+    EXPECT_EQ(Fields(Lines(wide.Out)[1])[First + 5], "");
     const CliTesting::CliRun bad = RunKolvaroCalc({"--format", "csv", "-"}, "0 0.1\n50 0.2\n");
     const std::vector<std::string> failed = Fields(Lines(bad.Out)[1]);
     ASSERT_EQ(failed.size(), header.size());
     EXPECT_EQ(failed[15], "The last percent must be 100 !");
-    for (std::size_t i = 16; i < failed.size(); ++i)
+    for (std::size_t i = 16; i < failed.size(); ++i) // the water's and the further methods'
         EXPECT_EQ(failed[i], "");
 }
 

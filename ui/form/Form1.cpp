@@ -165,6 +165,9 @@ void Form1::MenuClick(MenuItem item) {
     case MenuItem::AllMethods:
         ViewMenuClick(item);
         break;
+    case MenuItem::WaterTemperature:
+        ChooseWaterTemperature();
+        break;
     }
 }
 

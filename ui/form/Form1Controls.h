@@ -119,9 +119,10 @@ enum class MenuItem {
     SaveSample,
     SaveSampleAs,
     SaveReportPdf,
-    Curve,      // View > Grain-Size Curve
-    Summary,    // View > Summary
-    AllMethods, // View > All Methods
+    Curve,            // View > Grain-Size Curve
+    Summary,          // View > Summary
+    WaterTemperature, // Options > Water Temperature
+    AllMethods,       // View > All Methods
 };
 
 } // namespace Kolvaro

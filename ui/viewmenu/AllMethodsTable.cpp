@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/ConductivityText.h"
 #include "calc/FurtherMethods.h"
 #include "calc/NumberText.h"
 #include "calc/RangeVerdict.h"
-#include "report/summary/SummaryNumbers.h"
 
 namespace Kolvaro {
 
@@ -32,12 +32,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, FurtherMetho
                        {"KrumbeinMonk1942", "Krumbein & Monk (1942)"},
                        {"Shepherd1989", "Shepherd (1989)"}}};
 
-void SetK(AllMethodsRow& row, std::optional<double> k, char separator) {
+void SetK(AllMethodsRow& row, std::optional<double> k, ConductivityUnit unit, char separator) {
     row.K = k;
     row.Cells[static_cast<std::size_t>(AllMethodsColumn::K)] =
-        k ? SummaryKText(*k, separator) : "N/A";
+        k ? FormatScientific(*k, separator) : "N/A";
     row.Cells[static_cast<std::size_t>(AllMethodsColumn::KDay)] =
-        k ? SummaryKDayText(*k, separator) : "N/A";
+        k ? FormatConductivity(unit, *k, separator) : "N/A";
 }
 
 void SetDe(AllMethodsRow& row, std::optional<double> de, std::string_view symbol, char separator) {
@@ -61,10 +61,11 @@ std::optional<double> SortNumber(const AllMethodsRow& row, AllMethodsColumn colu
 
 } // namespace
 
-const std::array<std::string_view, AllMethodsColumnCount>& AllMethodsHeaders() {
-    static constexpr std::array<std::string_view, AllMethodsColumnCount> Headers{
-        "No.", "Method", "K (cm/s)", "K (m/d)", "de (mm)", "Verdict", "Reason", "Reference"};
-    return Headers;
+std::array<std::string, AllMethodsColumnCount> AllMethodsHeaders(ConductivityUnit secondUnit) {
+    return {"No.",      "Method",
+            "K (cm/s)", "K (" + std::string(ConductivityUnitName(secondUnit)) + ")",
+            "de (mm)",  "Verdict",
+            "Reason",   "Reference"};
 }
 
 std::string_view TenMethodReference(int number) {
@@ -78,8 +79,10 @@ std::string_view FurtherMethodReference(std::string_view citationKey) {
     return citationKey;
 }
 
-void AllMethodsTable::Fill(const CalcState& state, const RunFindings& findings, char separator) {
+void AllMethodsTable::Fill(const CalcState& state, const RunFindings& findings, char separator,
+                           ConductivityUnit secondUnit) {
     Shown.clear();
+    SecondUnit = secondUnit;
     for (int number = 1; number <= MethodCount; ++number) {
         const MethodRecord& method = state.Methods.Method(number);
         const RangeVerdict& verdict = findings.Verdicts[static_cast<std::size_t>(number - 1)];
@@ -88,7 +91,7 @@ void AllMethodsTable::Fill(const CalcState& state, const RunFindings& findings, 
         Cell(row, AllMethodsColumn::Number) = std::to_string(number);
         Cell(row, AllMethodsColumn::Method) = method.Name;
         SetK(row, findings.KAvailable(number) ? std::optional<double>(method.K) : std::nullopt,
-             separator);
+             secondUnit, separator);
         SetDe(row, verdict.Diameter, "", separator);
         Cell(row, AllMethodsColumn::Verdict) = RangeOutcomeWord(verdict.Outcome);
         Cell(row, AllMethodsColumn::Reason) =
@@ -105,7 +108,7 @@ void AllMethodsTable::Fill(const CalcState& state, const RunFindings& findings, 
         ++index;
         Cell(row, AllMethodsColumn::Number) = "F" + std::to_string(index);
         Cell(row, AllMethodsColumn::Method) = std::string(result.Name);
-        SetK(row, result.K, separator);
+        SetK(row, result.K, secondUnit, separator);
         const FurtherValue* de = result.Diameters.empty() ? nullptr : &result.Diameters.front();
         SetDe(row, de ? std::optional<double>(de->Value) : std::nullopt,
               de ? de->Symbol : std::string_view(), separator);
@@ -151,7 +154,7 @@ std::string AllMethodsTable::TabSeparated() const {
         }
         text += '\n';
     };
-    addLine(AllMethodsHeaders());
+    addLine(Headers());
     for (const AllMethodsRow& row : Shown)
         addLine(row.Cells);
     return text;

@@ -137,8 +137,9 @@ TEST_F(ViewMenuDesktopTest, ScreenReadersFindAFrameWithTheChartOrThePageAndTheBu
     } expected[] = {
         {CurveCaption, {"chart: Grain-Size Curve", "push button: Copy", "push button: Save As…"}},
         {SummaryCaption,
-         {"graphic: Summary pages", "check box: Mean over all twenty methods", "push button: Print",
-          "push button: Save as PDF…"}},
+         {"graphic: Summary pages", "label: Second unit of K:", "radio button: m/d",
+          "radio button: m/s", "radio button: ft/d", "check box: Mean over all twenty methods",
+          "push button: Print", "push button: Save as PDF…"}},
     };
     for (const auto& window : expected) {
         SCOPED_TRACE(window.Caption);

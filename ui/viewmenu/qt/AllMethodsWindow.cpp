@@ -43,8 +43,7 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
             section >= AllMethodsColumnCount)
             return QAbstractTableModel::headerData(section, orientation, role);
-        const std::string_view header = AllMethodsHeaders()[static_cast<std::size_t>(section)];
-        return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+        return QString::fromStdString(Table.Headers()[static_cast<std::size_t>(section)]);
     }
     void sort(int column, Qt::SortOrder order) override {
         if (column < 0 || column >= AllMethodsColumnCount)

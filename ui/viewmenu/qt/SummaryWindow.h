@@ -6,16 +6,19 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "calc/ConductivityUnits.h"
 #include "calc/RangeSummary.h"
 #include "report/ReportInput.h"
 #include "report/qt/PrintCommand.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
 
 class QCheckBox;
+class QButtonGroup;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -30,6 +33,11 @@ inline const std::string NoPrinterSummaryQuestion =
     "No printer is available. Save the summary as a PDF file instead?";
 // After a printer's own message (PrinterJobText), for a job that the printer did not take.
 inline const std::string SummaryPrinterFailedQuestion = " Save the summary as a PDF file instead?";
+
+// The second units the summary offers beside cm/s, the first the default.
+inline constexpr std::array<ConductivityUnit, 3> SummaryUnits{ConductivityUnit::MetresPerDay,
+                                                              ConductivityUnit::MetresPerSecond,
+                                                              ConductivityUnit::FeetPerDay};
 
 enum class SummaryOutcome { Printed, SavedAsPdf, NotDone, Failed };
 
@@ -51,8 +59,13 @@ public:
     QCheckBox* MeanOverAllBox() const { return MeanOverAll; }
     // The methods the headline mean is over, as chosen.
     MeanSet MeanOver() const;
-    // What the page is drawn from: the form's texts and results, and the mean's set.
-    ReportInput PageInput() const;
+    // What the pages are drawn from: the form's report input with the chosen second unit and
+    // the mean's set.
+    ReportInput SummaryInput() const;
+    // The second unit's radio buttons, by the index of SummaryUnits.
+    QButtonGroup* UnitChoice() const { return SecondUnit; }
+    // The unit of the second K column, as chosen.
+    ConductivityUnit ChosenUnit() const;
     QPrintPreviewWidget* Preview() const { return Page; }
     const CommandButtonKeys& Keyboard() const { return *Keys; }
 
@@ -71,6 +84,7 @@ private:
     QPushButton* PrintPage = nullptr;
     QPushButton* Save = nullptr;
     QCheckBox* MeanOverAll = nullptr;
+    QButtonGroup* SecondUnit = nullptr;
     CommandButtonKeys* Keys = nullptr;
 };
 

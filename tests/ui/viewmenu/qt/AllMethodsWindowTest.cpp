@@ -135,9 +135,9 @@ TEST_F(AllMethodsWindowTest, TheSummaryWindowChoosesTheMeansSet) {
     Form.MenuClick(MenuItem::Summary);
     SummaryWindow& summary = *Windows.Summary();
     EXPECT_EQ(summary.MeanOver(), MeanSet::Ten); // the ten by default
-    EXPECT_EQ(summary.PageInput().MeanOver, MeanSet::Ten);
+    EXPECT_EQ(summary.SummaryInput().MeanOver, MeanSet::Ten);
     summary.MeanOverAllBox()->click();
-    EXPECT_EQ(summary.PageInput().MeanOver, MeanSet::All);
+    EXPECT_EQ(summary.SummaryInput().MeanOver, MeanSet::All);
     EXPECT_EQ(summary.MeanOverAllBox()->text(), "Mean over &all twenty methods");
 }
 
