@@ -1,5 +1,7 @@
 #include "calc/RunOutcome.h"
 
+#include "calc/DrawnCurve.h"
+
 namespace Kolvaro {
 
 PorositySource PorositySourceOf(const CalcInput& input) {
@@ -19,8 +21,10 @@ RunFindings FindingsOf(const CalcInput& input, const CalcState& state, bool succ
     findings.Porosity = PorositySourceOf(input);
     findings.HazenFactor = HazenFactorGiven(input);
     findings.UmaAvailable = UmaAvailable(input);
-    if (succeeded)
+    if (succeeded) {
         findings.Verdicts = EvaluateMethodRanges(state);
+        findings.D50 = DiameterOnCurve(state, 0.5);
+    }
     return findings;
 }
 

@@ -33,6 +33,8 @@ struct RunFindings {
     // Each method's stated range checked, by method - 1; all Descriptive unless the run
     // succeeded.
     std::array<RangeVerdict, MethodCount> Verdicts{};
+    // d50, mm, read off the curve as d10..d60 are; 0 unless the run succeeded.
+    double D50 = 0.0;
 
     bool PorosityMeasured() const { return Porosity == PorositySource::Measured; }
     // False only for Uma without its compaction factor.

@@ -1,10 +1,12 @@
-// CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
-// sample leaves the values empty and puts its message in the last column.
+// CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample, and its
+// message in the error column when it failed; after them the ten range verdicts and the
+// geometric mean of K over the methods within range (empty when none is).
 
 #include <ostream>
 
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
 #include "cli/OutputWriter.h"
 #include "cli/PrintableText.h"
 
@@ -33,14 +35,18 @@ public:
         for (const MethodTexts& method : MethodData) {
             Out << ",K_" << method.Name;
         }
-        Out << ",error\n";
+        Out << ",error";
+        for (const MethodTexts& method : MethodData) {
+            Out << ",verdict_" << method.Name;
+        }
+        Out << ",K_geometric_mean\n";
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << '\n';
+                << std::string(MethodCount + 1, ',') << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -51,10 +57,23 @@ public:
         for (int number = 1; number <= MethodCount; ++number) {
             Out << ',' << RoundTripNumber(WithoutNegativeZero(state.Methods.Method(number).K));
         }
-        Out << ",\n";
+        Out << ',';
+        WriteVerdicts(outcome);
+        Out << '\n';
     }
 
 private:
+    void WriteVerdicts(const SampleOutcome& outcome) {
+        for (const RangeVerdict& verdict : outcome.Findings.Verdicts) {
+            Out << ',' << RangeOutcomeKey(verdict.Outcome);
+        }
+        const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+        Out << ',';
+        if (summary.Counted > 0) {
+            Out << RoundTripNumber(summary.GeometricMean);
+        }
+    }
+
     std::ostream& Out;
 };
 
