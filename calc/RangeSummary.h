@@ -13,6 +13,10 @@ namespace Kolvaro {
 
 inline constexpr double CmPerSecondToMetresPerDay = 864.0; // 0.01 m/cm x 86400 s/d
 
+// Uma's K under a compaction factor: the summary and the manual add this after its name.
+inline constexpr const char* UmaFactorCaveat =
+    "the factor's unit basis is not stated; compare with the other methods before use";
+
 struct RangeSummary {
     int Counted = 0;            // methods within range with a positive K
     int WithinNotPositive = 0;  // methods within range whose K is zero or negative: left out

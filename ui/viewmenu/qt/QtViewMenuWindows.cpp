@@ -33,7 +33,7 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
         }
         if (state.Visible && state.ResultsGeneration != CurveGeneration)
             CurveView->SetChart(
-                Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings.PorosityMeasured()));
+                Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings));
         Follow(*CurveView, state, CurveGeneration, CurveActivations, false);
         return;
     }
