@@ -59,15 +59,17 @@ void AddBands(CurveChart& chart, const SizeCurve& curve, std::span<const double>
     }
 }
 
-std::string LimitsText(std::span<const double> limits, std::span<const std::string_view> names) {
+std::string LimitsText(std::span<const double> limits, std::span<const std::string_view> names,
+                       bool withUnits) {
     std::string text;
     for (std::size_t i = 0; i < limits.size() && i < names.size(); ++i) {
         std::string name(names[i]);
         for (char& c : name)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        text += (text.empty() ? "" : ", ") + name + " < " + FormatPlain(limits[i]) + " mm";
+        text += (text.empty() ? "" : ", ") + name + " < " + FormatPlain(limits[i]) +
+                (withUnits ? " mm" : "");
     }
-    return text;
+    return text + (withUnits ? "" : " mm");
 }
 
 CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
@@ -115,8 +117,8 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
     std::string fractions;
     for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it)
         fractions += (fractions.empty() ? "" : "   ") + it->Name + " " + it->Percent;
-    chart.Legend.push_back(fractions + " (read off the curve)");
-    chart.Legend.push_back(LimitsText(SizeClasses::Boundaries, SizeClassNames));
+    chart.Legend.push_back(fractions);
+    chart.Legend.push_back(LimitsText(SizeClasses::Boundaries, SizeClassNames, false));
     return chart;
 }
 

@@ -34,8 +34,10 @@ inline constexpr std::array<std::string_view, 5> SizeClassNames = {"Clay", "Silt
 // the class above every limit.
 void AddBands(CurveChart& chart, const SizeCurve& curve, std::span<const double> limits,
               std::span<const std::string_view> names);
-// "clay < 0.0048 mm, silt < 0.072 mm, sand < 4.7 mm, gravel < 75 mm".
-std::string LimitsText(std::span<const double> limits, std::span<const std::string_view> names);
+// "clay < 0.0048 mm, silt < 0.072 mm, sand < 4.7 mm, gravel < 75 mm"; without units on each
+// limit, as the legend's room asks: "clay < 0.0048, silt < 0.072, sand < 4.7, gravel < 75 mm".
+std::string LimitsText(std::span<const double> limits, std::span<const std::string_view> names,
+                       bool withUnits = true);
 
 // "Extrapolated (Kruger, Zunker): the first interval gives ...": one note per reason, naming
 // the methods whose verdict is extrapolated for it.
