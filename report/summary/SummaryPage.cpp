@@ -167,8 +167,7 @@ std::optional<std::string> FormFractionsLine(const CalcState& state) {
     }
     if (!differs)
         return std::nullopt;
-    return "As computed on the entry form and the report pages: " + text +
-           " (the curve's shares are read off the drawn curve).";
+    return "As computed on the entry form and the report pages: " + text + ".";
 }
 
 void PrintNotes(PrintingSurface& surface, const CalcState& state, const RunFindings& findings,

@@ -306,8 +306,7 @@ TEST(CurveChart, ClassBandsAreTheCurveReadAtTheLimits) {
         finer += band.Fraction;
         // The curve through the cumulative share meets the class's upper limit.
         if (expected[i].To > 0 && finer > 0.0 && finer < 1.0)
-            EXPECT_NEAR(DiameterAtFraction(state, finer), expected[i].To,
-                        expected[i].To * 1e-12);
+            EXPECT_NEAR(DiameterAtFraction(state, finer), expected[i].To, expected[i].To * 1e-12);
         const double from = expected[i].From > 0 ? chart.Axis.X(expected[i].From) : 0.0;
         const double to = expected[i].To > 0 ? chart.Axis.X(expected[i].To) : 1.0;
         EXPECT_NEAR(band.FromX, std::min(1.0, from), PlaceTolerance);
@@ -350,12 +349,11 @@ TEST(CurveChart, LegendNamesTheExtrapolatedMethods) {
 
 TEST(CurveChart, LegendSaysWhichPorosity) {
     const CurveChart estimated = BuildCurveChart(Calculated(EightRowSample), false);
-    EXPECT_EQ(
-        estimated.Legend,
-        (std::vector<std::string>{
-            "Uniformity U = d60 / d10 = 5.107", "Porosity = 0.353 (estimated)",
-            "+3\" 0%   Gravel 2%   Sand 94%   Silt 4%   Clay 0%",
-            "clay < 0.0048, silt < 0.072, sand < 4.7, gravel < 75 mm"}));
+    EXPECT_EQ(estimated.Legend,
+              (std::vector<std::string>{
+                  "Uniformity U = d60 / d10 = 5.107", "Porosity = 0.353 (estimated)",
+                  "+3\" 0%   Gravel 2%   Sand 94%   Silt 4%   Clay 0%",
+                  "clay < 0.0048, silt < 0.072, sand < 4.7, gravel < 75 mm"}));
     const CurveChart measured = BuildCurveChart(Calculated(EightRowSample, "0.3"), true);
     EXPECT_EQ(measured.Legend[1], "Porosity = 0.300 (measured)");
 }

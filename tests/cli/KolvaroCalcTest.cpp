@@ -91,11 +91,10 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     for (const auto& item : line.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand", "silt",
-                                        "clay", "d10", "d17", "d20", "d60", "uniformity",
-                                        "porosity", "porosityEstimated", "methods", "d50",
-                                        "summary"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand",
+                                              "silt", "clay", "d10", "d17", "d20", "d60",
+                                              "uniformity", "porosity", "porosityEstimated",
+                                              "methods", "d50", "summary"}));
     EXPECT_EQ(line["file"], "-");
     EXPECT_EQ(line["ok"], true);
     EXPECT_EQ(line["rowCount"], 8);
