@@ -202,8 +202,9 @@ TEST(VerdictSamples, SumMethodsBothSidesOfTheFirstIntervalShare) {
             EXPECT_EQ(ExtrapolationOf(outcome.State, method).has_value(), extrapolated) << share;
             // No clause of these methods fails on this clean sand but Kruger's U.
             const RangeOutcome verdict = outcome.Findings.Verdicts[method - 1].Outcome;
-            if (verdict != RangeOutcome::Outside)
+            if (verdict != RangeOutcome::Outside) {
                 EXPECT_EQ(verdict == RangeOutcome::Extrapolated, extrapolated) << share;
+            }
         }
         EXPECT_TRUE(below);
         EXPECT_TRUE(above);

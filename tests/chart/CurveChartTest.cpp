@@ -305,8 +305,9 @@ TEST(CurveChart, ClassBandsAreTheCurveReadAtTheLimits) {
         EXPECT_EQ(band.Percent, FormatPercent(band.Fraction));
         finer += band.Fraction;
         // The curve through the cumulative share meets the class's upper limit.
-        if (expected[i].To > 0 && finer > 0.0 && finer < 1.0)
+        if (expected[i].To > 0 && finer > 0.0 && finer < 1.0) {
             EXPECT_NEAR(DiameterAtFraction(state, finer), expected[i].To, expected[i].To * 1e-12);
+        }
         const double from = expected[i].From > 0 ? chart.Axis.X(expected[i].From) : 0.0;
         const double to = expected[i].To > 0 ? chart.Axis.X(expected[i].To) : 1.0;
         EXPECT_NEAR(band.FromX, std::min(1.0, from), PlaceTolerance);
