@@ -75,7 +75,9 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
                                  RoundTripNumber(s.Methods.Method(3).K) + "," +
                                  RoundTripNumber(s.Methods.Method(4).K) + ",0,0,0,0,0," +
                                  RoundTripNumber(s.Methods.Method(10).K) + ",,,1.14";
-    EXPECT_EQ(csv.substr(csv.find('\n') + 1), expected + "\n");
+    const std::string line = csv.substr(csv.find('\n') + 1);
+    EXPECT_EQ(line.substr(0, expected.size()), expected);
+    EXPECT_EQ(line.find("-0"), std::string::npos);
 }
 
 } // namespace

@@ -32,8 +32,7 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
             CurveView->SetClosedHandler([this] { Model.Closed(ResultWindow::Curve); });
         }
         if (state.Visible && state.ResultsGeneration != CurveGeneration)
-            CurveView->SetChart(
-                Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings.PorosityMeasured()));
+            CurveView->SetChart(Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings));
         Follow(*CurveView, state, CurveGeneration, CurveActivations, false);
         return;
     }
