@@ -6,6 +6,7 @@
 
 #include "calc/Blanks.h"
 #include "samplefile/QuotedText.h"
+#include "samplefile/SampleFileLines.h"
 #include "samplefile/SampleFields.h"
 #include "samplefile/SieveTable.h"
 #include "samplefile/Utf8.h"
@@ -43,25 +44,6 @@ bool SameCaption(std::string_view text, std::string_view caption) {
     return true;
 }
 
-// A comment line "# Caption: text" with one of the form's captions sets that field's text.
-bool ReadFieldLine(std::string_view line, SampleRows& rows) {
-    line.remove_prefix(1); // the '#'
-    line = TrimBlanks(line);
-    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
-        const std::string_view caption = SampleFieldCaptions[index];
-        if (!SameCaption(line, caption)) {
-            continue;
-        }
-        const std::string_view value = TrimBlanks(line.substr(caption.size()));
-        std::size_t end = 0;
-        std::optional<std::string> quoted = ReadQuotedText(value, end);
-        SampleFieldText(rows, index) =
-            quoted && end == value.size() ? std::move(*quoted) : std::string(value);
-        return true;
-    }
-    return false;
-}
-
 // A refused table, as the file's problem: "line N: ...".
 std::string ProblemText(const SieveTableProblem& problem) {
     const std::string line = "line " + std::to_string(problem.Line) + ": ";
@@ -89,6 +71,27 @@ std::string ProblemText(const SieveTableProblem& problem) {
 
 } // namespace
 
+std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line) {
+    line = TrimBlanks(line);
+    if (!line.starts_with('#')) {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    line = TrimBlanks(line);
+    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
+        const std::string_view caption = SampleFieldCaptions[index];
+        if (!SameCaption(line, caption)) {
+            continue;
+        }
+        const std::string_view value = TrimBlanks(line.substr(caption.size()));
+        std::size_t end = 0;
+        std::optional<std::string> quoted = ReadQuotedText(value, end);
+        return SampleFieldLine{
+            index, quoted && end == value.size() ? std::move(*quoted) : std::string(value)};
+    }
+    return std::nullopt;
+}
+
 SampleRows ParseSampleText(std::string_view text) {
     SampleRows rows;
     rows.Error = CheckText(text);
@@ -104,7 +107,9 @@ SampleRows ParseSampleText(std::string_view text) {
         const std::string_view trimmed = TrimBlanks(line.Text);
         if (trimmed.starts_with('#')) {
             if (tableLines.empty()) {
-                ReadFieldLine(trimmed, rows);
+                if (std::optional<SampleFieldLine> field = ReadSampleFieldLine(trimmed)) {
+                    SampleFieldText(rows, field->Field) = std::move(field->Text);
+                }
             }
             continue;
         }

@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewAndHelp) {
     for (const QAction* action : top[0]->menu()->actions())
         file << (action->isSeparator() ? "-"
                                        : action->text() + " " + action->shortcut().toString());
-    EXPECT_EQ(file, QStringList({"&Open Sample\u2026 Ctrl+O", "&Save Sample Ctrl+S",
+    EXPECT_EQ(file, QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O", "&Save Sample Ctrl+S",
                                  "Save Sample &As\u2026 ", "-", "&Print ",
                                  "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
     EXPECT_EQ(top[1]->text(), "&Calculate");
