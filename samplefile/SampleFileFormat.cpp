@@ -30,7 +30,8 @@ std::string FormatSampleText(const Sample& sample) {
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
         const std::string& value = SampleFieldText(sample, index);
         if (!value.empty())
-            text += std::string("# ") + SampleFieldCaptions[index] + " " + FieldLineText(value) + "\n";
+            text +=
+                std::string("# ") + SampleFieldCaptions[index] + " " + FieldLineText(value) + "\n";
     }
     // The header keeps a first row that is no number from being read as one.
     text += "% Finer,Grain Dia. (mm)\n";
@@ -42,7 +43,8 @@ std::string FormatSampleText(const Sample& sample) {
     }
     for (int row = 0; row < rows; ++row) {
         const auto i = static_cast<std::size_t>(row);
-        text += RowCellText(sample.Input.Percent[i]) + "," + RowCellText(sample.Input.Dia[i]) + "\n";
+        text +=
+            RowCellText(sample.Input.Percent[i]) + "," + RowCellText(sample.Input.Dia[i]) + "\n";
     }
     return text;
 }

@@ -6,8 +6,8 @@
 
 #include "calc/Blanks.h"
 #include "samplefile/QuotedText.h"
-#include "samplefile/SampleFileLines.h"
 #include "samplefile/SampleFields.h"
+#include "samplefile/SampleFileLines.h"
 #include "samplefile/SieveTable.h"
 #include "samplefile/Utf8.h"
 
@@ -86,8 +86,8 @@ std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line) {
         const std::string_view value = TrimBlanks(line.substr(caption.size()));
         std::size_t end = 0;
         std::optional<std::string> quoted = ReadQuotedText(value, end);
-        return SampleFieldLine{
-            index, quoted && end == value.size() ? std::move(*quoted) : std::string(value)};
+        return SampleFieldLine{index, quoted && end == value.size() ? std::move(*quoted)
+                                                                    : std::string(value)};
     }
     return std::nullopt;
 }

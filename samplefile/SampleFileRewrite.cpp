@@ -90,7 +90,8 @@ FileForm ReadForm(std::string_view text) {
             const std::vector<std::string> cells = SplitRow(own, separator, false);
             const auto first = std::find_if(cells.begin(), cells.end(),
                                             [](const std::string& c) { return !c.empty(); });
-            const bool header = tableLines.empty() && first != cells.end() && !StartsLikeNumber(*first);
+            const bool header =
+                tableLines.empty() && first != cells.end() && !StartsLikeNumber(*first);
             entry.Kind = header ? LineKind::Header : LineKind::Row;
             if (header)
                 headerSeparator = separator;

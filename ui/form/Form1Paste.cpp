@@ -31,9 +31,9 @@ int RowOf(ControlId field) {
 
 // "Clear rows 6 to 8, which the pasted table does not reach?", rows counted from 1.
 std::string ClearRowsQuestion(int first, int last) {
-    const std::string rows = first == last ? "row " + std::to_string(first + 1)
-                                           : "rows " + std::to_string(first + 1) + " to " +
-                                                 std::to_string(last + 1);
+    const std::string rows =
+        first == last ? "row " + std::to_string(first + 1)
+                      : "rows " + std::to_string(first + 1) + " to " + std::to_string(last + 1);
     return "\r\n\r\nClear " + rows + ", which the pasted table does not reach?";
 }
 
@@ -98,9 +98,9 @@ bool Form1::PasteTable(ControlId field, const std::string& text) {
     }
     // The columns the table fills; one that no header names goes into the column pasted into.
     const bool unnamed = table->Columns == SieveTableColumns::Unnamed;
-    const bool fillsPercent =
-        unnamed ? percentField : table->Columns != SieveTableColumns::DiaOnly;
-    const bool fillsDia = unnamed ? !percentField : table->Columns != SieveTableColumns::PercentOnly;
+    const bool fillsPercent = unnamed ? percentField : table->Columns != SieveTableColumns::DiaOnly;
+    const bool fillsDia =
+        unnamed ? !percentField : table->Columns != SieveTableColumns::PercentOnly;
     // The rows below that the table does not reach are cleared in those columns, once the
     // user agrees to lose what they hold.
     const int endRow = firstRow + static_cast<int>(table->Rows.size());

@@ -31,11 +31,19 @@ void TablePaste::PasteInto(QLineEdit& field, QClipboard::Mode mode) {
         field.insert(QString::fromStdString(*insert)); // its change reaches the view-model
 }
 
+// Named "edit-paste" from Qt 6.5 on; before, known by the paste keys after its text.
+bool TablePaste::IsPasteAction(const QAction& action) {
+    if (action.objectName() == QStringLiteral("edit-paste"))
+        return true;
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    return !keys.isEmpty() && action.text().endsWith(QLatin1Char('\t') + keys);
+}
+
 // The field's own menu, whose Paste takes the view-model's route.
 void TablePaste::ShowContextMenu(QLineEdit& field, const QContextMenuEvent& event) {
     const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QStringLiteral("edit-paste"))
+        if (!IsPasteAction(*action))
             continue;
         action->disconnect();
         connect(action, &QAction::triggered, this,

@@ -10,6 +10,7 @@
 
 #include "ui/form/Form1Controls.h"
 
+class QAction;
 class QContextMenuEvent;
 class QLineEdit;
 
@@ -24,6 +25,8 @@ public:
     // Watches the field's paste routes; installed after the key preview, so it sees the paste
     // keys first.
     void Watch(QLineEdit* field, ControlId id);
+    // The Paste item of a field's standard context menu.
+    static bool IsPasteAction(const QAction& action);
     // The paste of the clipboard's text (mode: the clipboard or the selection) into the field.
     void PasteInto(QLineEdit& field, QClipboard::Mode mode);
 

@@ -43,11 +43,11 @@ struct AttachedForm : LoadedForm {
 
 struct CommandCase {
     const char* Name;
-    MenuItem Command;           // NewSample or Clear
-    std::vector<int> Answers;   // for the boxes in turn
-    std::vector<int> Styles;    // of the boxes shown
-    bool Saved;                 // the edit reached the file
-    bool Emptied;               // the fields were emptied and the file let go
+    MenuItem Command;         // NewSample or Clear
+    std::vector<int> Answers; // for the boxes in turn
+    std::vector<int> Styles;  // of the boxes shown
+    bool Saved;               // the edit reached the file
+    bool Emptied;             // the fields were emptied and the file let go
 };
 
 TEST(Form1NewSample, AsksToSaveThenEmptiesTheFormAndLetsTheFileGo) {
@@ -143,6 +143,30 @@ TEST(Form1NewSample, EverySaveChangesQuestionDefaultsToCancel) {
     closing.System.Answers = {MessageBoxCode::AnswerCancel};
     EXPECT_FALSE(closing.Form.Unload());
     EXPECT_EQ(closing.System.Boxes.back().Style, SaveQuestionStyle);
+}
+
+TEST(Form1NewSample, SaveKeepsTheOpenedFilesFormAndANewSampleGetsTheProgramsOwn) {
+    LoadedForm f;
+    FakeSampleFiles files;
+    f.Form.SetSampleFiles(&files);
+    files.Files["/lab/sheet.csv"] =
+        "# Lab sheet 12\n# Driller: J. Doe\n# Sample ID: B-7\n0;0,1\n# repeated\n100;0,4\n";
+    files.Answers = {"/lab/sheet.csv"};
+    f.Form.MenuClick(MenuItem::OpenSample);
+    f.Form.TextChanged(Control::SampleID, "B-8");
+    f.Form.TextChanged(Control::Dia(1), "0.45");
+    f.Form.MenuClick(MenuItem::SaveSample);
+    EXPECT_EQ(files.Files["/lab/sheet.csv"],
+              "# Lab sheet 12\n# Driller: J. Doe\n# Sample ID: B-8\n0;0,1\n# repeated\n100;0,45\n");
+    files.Answers = {"/lab/copy.csv"};
+    f.Form.MenuClick(MenuItem::SaveSampleAs); // the same sample, in the same form
+    EXPECT_EQ(files.Files["/lab/copy.csv"], files.Files["/lab/sheet.csv"]);
+
+    f.Form.MenuClick(MenuItem::NewSample);
+    f.Form.TextChanged(Control::Percent(0), "0");
+    files.Answers = {"/lab/new.csv"};
+    f.Form.MenuClick(MenuItem::SaveSample);
+    EXPECT_EQ(files.Files["/lab/new.csv"], "# Kolvaro sample\n% Finer,Grain Dia. (mm)\n0,\n");
 }
 
 } // namespace

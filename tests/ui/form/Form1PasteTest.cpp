@@ -60,8 +60,8 @@ TEST(Form1Paste, SingleValuesAndRowsPassTheKeyFilter) {
         {"RowWithALetterBeeps", Control::Percent(0), "12\t0.1x", std::nullopt, before, 1},
         {"HeaderAloneBeeps", Control::Percent(0), "% Finer\tSize", std::nullopt, before, 1},
         {"CommaIntoPorosityBeeps", Control::Porosity, "0,32", std::nullopt, before, 1},
-        {"TwoLinesIntoCompactionBeep", Control::CompactionHazen, "100\n120", std::nullopt,
-         before, 1},
+        {"TwoLinesIntoCompactionBeep", Control::CompactionHazen, "100\n120", std::nullopt, before,
+         1},
     };
     for (const SingleCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -101,7 +101,8 @@ TEST(Form1Paste, AShortTableClearsTheRowsBelowItAfterAsking) {
     Rows diaColumn = eight;
     for (std::size_t i = 0; i < diaColumn.size(); ++i)
         diaColumn[i].second = i < 3 ? std::to_string(i + 1) : "";
-    const std::string rows6to8 = "\r\n\r\nClear rows 6 to 8, which the pasted table does not reach?";
+    const std::string rows6to8 =
+        "\r\n\r\nClear rows 6 to 8, which the pasted table does not reach?";
     const int yes = MessageBoxCode::AnswerYes, no = MessageBoxCode::AnswerNo,
               cancel = MessageBoxCode::AnswerCancel;
     const std::vector<ShortCase> cases{
@@ -113,7 +114,12 @@ TEST(Form1Paste, AShortTableClearsTheRowsBelowItAfterAsking) {
          "60\t0.4\n70\t0.6\n80\t0.7\n100\t0.9\n",
          {yes},
          "\r\n\r\nClear row 8, which the pasted table does not reach?",
-         {eight[0], eight[1], eight[2], {"60", "0.4"}, {"70", "0.6"}, {"80", "0.7"},
+         {eight[0],
+          eight[1],
+          eight[2],
+          {"60", "0.4"},
+          {"70", "0.6"},
+          {"80", "0.7"},
           {"100", "0.9"}}},
         {"AColumnClearsOnlyItsColumn",
          Control::Dia(0),
