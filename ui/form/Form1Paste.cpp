@@ -37,6 +37,17 @@ std::string ClearRowsQuestion(int first, int last) {
     return "\r\n\r\nClear " + rows + ", which the pasted table does not reach?";
 }
 
+// "12,5": a value with a decimal comma, which the keys refuse, rather than a row of 12 and 5.
+bool IsDecimalCommaValue(std::string_view line) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == line.size())
+        return false;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (i != comma && (line[i] < '0' || line[i] > '9'))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> Form1::Paste(ControlId field, const std::string& text) {
@@ -54,6 +65,10 @@ std::optional<std::string> Form1::Paste(ControlId field, const std::string& text
         return std::nullopt;
     }
     // One line of a sieve table: a value, or a row of "% Finer" and diameter.
+    if (IsDecimalCommaValue(line)) {
+        System.Beep();
+        return std::nullopt;
+    }
     const std::vector<SieveTableLine> lines = LinesOf(line);
     const SieveTable table = ReadSieveTable(lines);
     if (table.Refused || table.Rows.size() != 1) {
