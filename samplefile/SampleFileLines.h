@@ -7,15 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Sample.h"
+
 namespace Kolvaro {
 
+// The texts that a file's field lines give: the form's fields (SampleFieldCaptions, in form
+// order), then the water temperature.
+inline constexpr std::size_t SampleFileFieldCount = 9;
+const char* SampleFileFieldCaption(std::size_t field);
+std::string& SampleFileFieldText(Sample& sample, std::size_t field);
+const std::string& SampleFileFieldText(const Sample& sample, std::size_t field);
+
 struct SampleFieldLine {
-    std::size_t Field = 0; // the index in SampleFieldCaptions
+    std::size_t Field = 0; // below SampleFileFieldCount
     std::string Text;
 };
 
-// A comment line "# Caption: text" (blanks trimmed) with one of the form's captions, in any
-// case; nothing for any other line.
+// A comment line "# Caption: text" (blanks trimmed) with one of the file's field captions, in
+// any case; nothing for any other line.
 std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line);
 
 // The text of a field line that reads back as text.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/Blanks.h"
+#include "calc/SampleWater.h"
 #include "samplefile/QuotedText.h"
 #include "samplefile/SampleFields.h"
 #include "samplefile/SampleFileLines.h"
@@ -44,6 +45,14 @@ bool SameCaption(std::string_view text, std::string_view caption) {
     return true;
 }
 
+// The text after a field line's caption, unquoted when it is one quoted text.
+std::string FieldLineValue(std::string_view line, std::string_view caption) {
+    const std::string_view value = TrimBlanks(line.substr(caption.size()));
+    std::size_t end = 0;
+    std::optional<std::string> quoted = ReadQuotedText(value, end);
+    return quoted && end == value.size() ? std::move(*quoted) : std::string(value);
+}
+
 // A refused table, as the file's problem: "line N: ...".
 std::string ProblemText(const SieveTableProblem& problem) {
     const std::string line = "line " + std::to_string(problem.Line) + ": ";
@@ -78,16 +87,11 @@ std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line) {
     }
     line.remove_prefix(1);
     line = TrimBlanks(line);
-    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
-        const std::string_view caption = SampleFieldCaptions[index];
-        if (!SameCaption(line, caption)) {
-            continue;
+    for (std::size_t field = 0; field < SampleFileFieldCount; ++field) {
+        const std::string_view caption = SampleFileFieldCaption(field);
+        if (SameCaption(line, caption)) {
+            return SampleFieldLine{field, FieldLineValue(line, caption)};
         }
-        const std::string_view value = TrimBlanks(line.substr(caption.size()));
-        std::size_t end = 0;
-        std::optional<std::string> quoted = ReadQuotedText(value, end);
-        return SampleFieldLine{index, quoted && end == value.size() ? std::move(*quoted)
-                                                                    : std::string(value)};
     }
     return std::nullopt;
 }
@@ -108,7 +112,7 @@ SampleRows ParseSampleText(std::string_view text) {
         if (trimmed.starts_with('#')) {
             if (tableLines.empty()) {
                 if (std::optional<SampleFieldLine> field = ReadSampleFieldLine(trimmed)) {
-                    SampleFieldText(rows, field->Field) = std::move(field->Text);
+                    SampleFileFieldText(rows, field->Field) = std::move(field->Text);
                 }
             }
             continue;

@@ -140,8 +140,8 @@ std::string RowText(const Sample& sample, int row, const FileForm& form, const R
 }
 
 std::string FieldLine(const Sample& sample, std::size_t field) {
-    return std::string("# ") + SampleFieldCaptions[field] + " " +
-           FieldLineText(SampleFieldText(sample, field));
+    return std::string("# ") + SampleFileFieldCaption(field) + " " +
+           FieldLineText(SampleFileFieldText(sample, field));
 }
 
 std::string Write(const Sample& sample, const FileForm& form, const RowPlan& plan) {
@@ -159,7 +159,7 @@ std::string Write(const Sample& sample, const FileForm& form, const RowPlan& pla
 
     // A field line stays where the file had it, the last one of a field taking its text; a
     // field the file did not name comes after the file's last field line, or before its table.
-    std::array<std::optional<std::size_t>, SampleFieldCaptions.size()> lastLine;
+    std::array<std::optional<std::size_t>, SampleFileFieldCount> lastLine;
     std::optional<std::size_t> lastField;
     std::optional<std::size_t> tableStart;
     std::optional<std::size_t> lastTableLine;
@@ -177,8 +177,8 @@ std::string Write(const Sample& sample, const FileForm& form, const RowPlan& pla
     }
     std::vector<std::string> lines;
     const auto newFields = [&] {
-        for (std::size_t field = 0; field < SampleFieldCaptions.size(); ++field)
-            if (!lastLine[field] && !SampleFieldText(sample, field).empty())
+        for (std::size_t field = 0; field < SampleFileFieldCount; ++field)
+            if (!lastLine[field] && !SampleFileFieldText(sample, field).empty())
                 lines.push_back(FieldLine(sample, field));
     };
     const auto header = [&] {
@@ -206,7 +206,7 @@ std::string Write(const Sample& sample, const FileForm& form, const RowPlan& pla
             lines.push_back(line.Text);
             break;
         case LineKind::Field: {
-            const std::string& text = SampleFieldText(sample, line.Field);
+            const std::string& text = SampleFileFieldText(sample, line.Field);
             const std::optional<SampleFieldLine> read = ReadSampleFieldLine(line.Text);
             if (lastLine[line.Field] != i || (read && read->Text == text))
                 lines.push_back(line.Text);

@@ -25,6 +25,8 @@ struct RewriteCase {
 };
 
 std::string& Text(Sample& sample, int index) {
+    if (index < 0)
+        return sample.WaterTemperature;
     if (index < 8)
         return SampleFieldText(sample, static_cast<std::size_t>(index));
     const auto row = static_cast<std::size_t>((index - 8) / 2);
@@ -57,6 +59,10 @@ TEST(SampleFileRewrite, KeepsTheFilesFormAndTakesTheEdits) {
          "\xEF\xBB\xBF# Labor\r\n0;0,1\r\n100;0,4\r\n",
          {{11, "0.45"}},
          "\xEF\xBB\xBF# Labor\r\n0;0,1\r\n100;0,45\r\n"},
+        {"WaterTemperatureLineTakesItsText",
+         "# Water Temperature (°C): 10\n# Company: Acme\n0,0.1\n100,0.4\n",
+         {{-1, "12.5"}},
+         "# Water Temperature (°C): 12.5\n# Company: Acme\n0,0.1\n100,0.4\n"},
         {"AnEmptiedFieldLineGoes",
          "# Company: Acme\n# Sample ID: B-7\n0,0.1\n100,0.4\n",
          {{0, ""}},

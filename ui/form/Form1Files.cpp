@@ -30,6 +30,7 @@ Sample Form1::FormSample() const {
     }
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
         SampleFieldText(sample, index) = Text(FieldControl(index));
+    sample.WaterTemperature = WaterTemperatureText;
     return sample;
 }
 
@@ -62,6 +63,7 @@ void Form1::NewSample() {
     Filling = true; // the title changes once, when the file is let go
     for (ControlId field = Control::Company; field <= Control::LastField; ++field)
         SetText(field, "");
+    SetWaterTemperature(""); // a new sample starts with the program's fixed water
     Filling = false;
     DetachFile();
     GiveFocus(Control::Company);
@@ -104,6 +106,7 @@ bool Form1::OpenPath(const std::string& path) {
         SetText(Control::Percent(row), sample.Input.Percent[static_cast<std::size_t>(row)]);
         SetText(Control::Dia(row), sample.Input.Dia[static_cast<std::size_t>(row)]);
     }
+    SetWaterTemperature(sample.WaterTemperature);
     Filling = false;
     InvalidateResults(); // also when the file held what the form did
     Document.Attach(path, FormSample(), text.Text);
