@@ -1,7 +1,8 @@
 // CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
 // sample leaves the values empty and puts its message in the error column. After it come the
-// water's temperature (empty for the fixed water) and viscosity, then the further methods' K
-// values.
+// water's temperature (empty for the fixed water) and viscosity, then the ten range verdicts
+// and the geometric mean of K over the methods within range (empty when none is), then the
+// further methods' K values.
 
 #include <ostream>
 
@@ -10,6 +11,7 @@
 #include "calc/FurtherMethods.h"
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
 #include "cli/OutputWriter.h"
 #include "cli/PrintableText.h"
 
@@ -63,14 +65,19 @@ public:
         for (const MethodTexts& method : MethodData) {
             Out << ",K_" << CsvField(std::string(method.Name) + unitName);
         }
-        Out << ",error,temperature,viscosity" << FurtherHeader(unitName) << '\n';
+        Out << ",error,temperature,viscosity";
+        for (const MethodTexts& method : MethodData) {
+            Out << ",verdict_" << method.Name;
+        }
+        Out << ",K_geometric_mean" << FurtherHeader(unitName) << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << ",," << FurtherFields(outcome, Unit) << '\n';
+                << ",," << std::string(MethodCount + 1, ',') << FurtherFields(outcome, Unit)
+                << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -85,10 +92,23 @@ public:
         }
         const Water& water = outcome.Findings.Water;
         Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
-            << RoundTripNumber(water.Viscosity()) << FurtherFields(outcome, Unit) << '\n';
+            << RoundTripNumber(water.Viscosity());
+        WriteVerdicts(outcome);
+        Out << FurtherFields(outcome, Unit) << '\n';
     }
 
 private:
+    void WriteVerdicts(const SampleOutcome& outcome) {
+        for (const RangeVerdict& verdict : outcome.Findings.Verdicts) {
+            Out << ',' << RangeOutcomeKey(verdict.Outcome);
+        }
+        const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+        Out << ',';
+        if (summary.Counted > 0) {
+            Out << RoundTripNumber(summary.GeometricMean);
+        }
+    }
+
     std::ostream& Out;
     ConductivityUnit Unit;
 };

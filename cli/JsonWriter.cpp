@@ -11,6 +11,7 @@
 #include "calc/FurtherMethods.h"
 #include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
 #include "cli/OutputWriter.h"
 
@@ -117,7 +118,9 @@ void AddWater(JsonLine& line, const RunOutcome& outcome) {
 }
 
 // Each method's stated range checked against the sample: "rangeVerdict" is "within",
-// "outside" or "descriptive", "rangeReason" the values checked or the bounds that fail.
+// "outside", "partly checked" or "extrapolated" ("descriptive" is left from failed runs),
+// "rangeReason" the values checked, the clauses that fail, the words left untested or why
+// the result depends on the 0 % row.
 void AddMethods(JsonLine& line, const RunOutcome& outcome) {
     const MethodTable& methods = outcome.State.Methods;
     const std::array<RangeVerdict, MethodCount>& verdicts = outcome.Findings.Verdicts;
@@ -183,7 +186,49 @@ void AddFurtherMethods(JsonLine& line, const CalcState& state) {
     line.Text += ']';
 }
 
-void AddResults(JsonLine& line, const SampleOutcome& outcome) {
+// The spread of K over the methods within their stated ranges, as the summary gives it:
+// "geometricMean" in cm/s (null when no method counts), "geometricStandardDeviation" a factor
+// (null below two methods), "count", "lowest" and "highest" in cm/s, and the counted methods'
+// names; "meanOver" the set it is over ("ten", or "all" with --mean-over all, when the
+// counted further methods follow the ten's names).
+void AddSummary(JsonLine& line, const RunOutcome& outcome, MeanSet meanOver) {
+    const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings, meanOver);
+    line.Key("summary");
+    line.Open();
+    if (summary.Counted > 0) {
+        line.Add("geometricMean", summary.GeometricMean);
+    } else {
+        line.AddNull("geometricMean");
+    }
+    if (summary.GeometricStandardDeviation) {
+        line.Add("geometricStandardDeviation", *summary.GeometricStandardDeviation);
+    } else {
+        line.AddNull("geometricStandardDeviation");
+    }
+    line.Add("count", summary.Counted);
+    if (summary.Counted > 0) {
+        line.Add("lowest", summary.Lowest);
+        line.Add("highest", summary.Highest);
+    } else {
+        line.AddNull("lowest");
+        line.AddNull("highest");
+    }
+    line.Key("methods");
+    line.Text += '[';
+    for (std::size_t i = 0; i < summary.Methods.size(); ++i) {
+        line.Text += i > 0 ? "," : "";
+        line.Text += nlohmann::json(outcome.State.Methods.Method(summary.Methods[i]).Name).dump();
+    }
+    for (std::size_t i = 0; i < summary.FurtherMethods.size(); ++i) {
+        line.Text += i > 0 || !summary.Methods.empty() ? "," : "";
+        line.Text += nlohmann::json(std::string(summary.FurtherMethods[i])).dump();
+    }
+    line.Text += ']';
+    line.Add("meanOver", std::string(MeanSetKey(meanOver)));
+    line.Close();
+}
+
+void AddResults(JsonLine& line, const SampleOutcome& outcome, MeanSet meanOver) {
     const CalcState& state = outcome.State;
     line.Add("rowCount", static_cast<int>(state.RowCount));
     line.Add("plus3", state.Plus3);
@@ -200,12 +245,14 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     line.Add("porosityEstimated", !outcome.Findings.PorosityMeasured());
     AddMethods(line, outcome);
     AddWater(line, outcome);
+    line.Add("d50", outcome.Findings.D50);
+    AddSummary(line, outcome, meanOver);
     AddFurtherMethods(line, state);
 }
 
 class JsonWriter final : public OutputWriter {
 public:
-    explicit JsonWriter(std::ostream& out) : Out(out) {}
+    JsonWriter(std::ostream& out, MeanSet meanOver) : Out(out), MeanOver(meanOver) {}
 
     void Write(const SampleOutcome& outcome) override {
         JsonLine line;
@@ -221,7 +268,7 @@ public:
                 line.Add("focus", field);
             }
         } else {
-            AddResults(line, outcome);
+            AddResults(line, outcome, MeanOver);
         }
         line.Close();
         line.Text += '\n';
@@ -230,12 +277,13 @@ public:
 
 private:
     std::ostream& Out;
+    MeanSet MeanOver;
 };
 
 } // namespace
 
-std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out) {
-    return std::make_unique<JsonWriter>(out);
+std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out, MeanSet meanOver) {
+    return std::make_unique<JsonWriter>(out, meanOver);
 }
 
 } // namespace Kolvaro

@@ -6,10 +6,10 @@
 namespace Kolvaro {
 
 std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out,
-                                               ConductivityUnit unit) {
+                                               ConductivityUnit unit, MeanSet meanOver) {
     switch (format) {
     case OutputFormat::Json:
-        return MakeJsonWriter(out);
+        return MakeJsonWriter(out, meanOver);
     case OutputFormat::Csv:
         return MakeCsvWriter(out, unit);
     case OutputFormat::Text:

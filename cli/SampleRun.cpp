@@ -36,7 +36,7 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
 int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err,
                    const SampleHook& afterSample) {
     const std::unique_ptr<OutputWriter> writer =
-        MakeOutputWriter(options.Format, out, options.Unit);
+        MakeOutputWriter(options.Format, out, options.Unit, options.MeanOver);
     const std::vector<std::string> stdinOnly{"-"};
     const std::vector<std::string>& files = options.Files.empty() ? stdinOnly : options.Files;
     bool anyUnreadable = false;

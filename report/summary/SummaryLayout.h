@@ -8,11 +8,13 @@ inline constexpr double TitleTop = 2.0;
 inline constexpr double ChartLeft = 0.5;
 inline constexpr double ChartTop = 2.35;
 inline constexpr double ChartWidth = 7.0;
-inline constexpr double ChartHeight = 3.8;
-inline constexpr double TableTop = 6.3;
+inline constexpr double ChartHeight = 3.2;
+inline constexpr double TableTop = 5.65;
 inline constexpr double TableLeft = 0.5;
 inline constexpr double TableRight = 7.5;
-inline constexpr double TablePoints = 10.0; // font size of the table and the notes
+inline constexpr double TablePoints = 10.0; // font size of the table and the mean
+inline constexpr double NotePoints = 8.0;   // font size of the notes round the mean
+inline constexpr double NoteIndent = 0.2;   // of a note's wrapped lines
 
 // Columns: left edges, or right edges for the numbers.
 inline constexpr double MethodX = 0.5;

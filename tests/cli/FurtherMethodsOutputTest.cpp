@@ -112,8 +112,9 @@ TEST(FurtherMethodsOutput, CsvHasAColumnPerFurtherMethodAfterTheError) {
     ASSERT_EQ(lines.size(), 2u);
     const std::vector<std::string> header = Fields(lines[0]);
     const std::vector<std::string> values = Fields(lines[1]);
-    // After the error column come the water's two, then the further methods'.
-    constexpr std::size_t First = 18;
+    // After the error column come the water's two, the ten verdicts and the mean, then the
+    // further methods'.
+    constexpr std::size_t First = 18 + MethodCount + 1;
     ASSERT_EQ(header.size(), First + FurtherMethodCount);
     ASSERT_EQ(values.size(), header.size());
     EXPECT_EQ(header[15], "error");
@@ -132,7 +133,7 @@ TEST(FurtherMethodsOutput, CsvHasAColumnPerFurtherMethodAfterTheError) {
     const std::vector<std::string> failed = Fields(Lines(bad.Out)[1]);
     ASSERT_EQ(failed.size(), header.size());
     EXPECT_EQ(failed[15], "The last percent must be 100 !");
-    for (std::size_t i = 16; i < failed.size(); ++i) // the water's and the further methods'
+    for (std::size_t i = 16; i < failed.size(); ++i) // all the later columns
         EXPECT_EQ(failed[i], "");
 }
 
@@ -157,6 +158,19 @@ TEST(FurtherMethodsOutput, MeanOverTakesTenOrAll) {
             EXPECT_NE(run.Err.find("--mean-over"), std::string::npos) << run.Err;
     }
     EXPECT_NE(RunKolvaroCalc({"--help"}).Out.find("--mean-over SET"), std::string::npos);
+
+    // The JSON summary says which set its mean is over; NAVFAC DM7 within its range counts
+    // with all.
+    const std::string navfacSand = "0 0.15\n10 0.2\n60 0.8\n100 2\n";
+    const Json ten =
+        Json::parse(RunKolvaroCalc({"--format", "json", "-"}, navfacSand).Out)["summary"];
+    const Json all = Json::parse(
+        RunKolvaroCalc({"--format", "json", "--mean-over", "all", "-"}, navfacSand).Out)["summary"];
+    EXPECT_EQ(ten["meanOver"], "ten");
+    EXPECT_EQ(all["meanOver"], "all");
+    EXPECT_EQ(all["count"].get<int>(), ten["count"].get<int>() + 1);
+    EXPECT_EQ(all["methods"].back(), "NAVFAC DM7");
+    EXPECT_NE(all["geometricMean"], ten["geometricMean"]);
 }
 
 } // namespace

@@ -81,16 +81,19 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
                                  "," + RoundTripNumber(s.UniformityRatio) + ",0,0,0," +
                                  RoundTripNumber(s.Methods.Method(3).K) + "," +
                                  RoundTripNumber(s.Methods.Method(4).K) + ",0,0,0,0,0," +
-                                 RoundTripNumber(s.Methods.Method(10).K) + ",,,1.14,";
-    // Then the further methods: Kozeny-Carman, Carrier, Zamarin, Barr and Chapuis give 0.
+                                 RoundTripNumber(s.Methods.Method(10).K) + ",,,1.14";
+    const std::string line = csv.substr(csv.find('\n') + 1);
+    EXPECT_EQ(line.substr(0, expected.size()), expected);
+    EXPECT_EQ(line.find("-0"), std::string::npos);
+    // The further methods last: Kozeny-Carman, Carrier, Zamarin, Barr and Chapuis give 0.
     std::string further;
     int zeros = 0;
     for (const FurtherMethodResult& result : ComputeFurtherMethods(s)) {
-        further += (further.empty() ? "" : ",") + RoundTripNumber(WithoutNegativeZero(*result.K));
+        further += "," + RoundTripNumber(WithoutNegativeZero(*result.K));
         zeros += *result.K == 0.0 ? 1 : 0;
     }
     EXPECT_EQ(zeros, static_cast<int>(FurtherZeroKs)) << further;
-    EXPECT_EQ(csv.substr(csv.find('\n') + 1), expected + further + "\n");
+    EXPECT_TRUE(line.ends_with(further + "\n")) << line;
 }
 
 } // namespace
