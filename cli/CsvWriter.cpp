@@ -57,7 +57,8 @@ std::string FurtherFields(const SampleOutcome& outcome, ConductivityUnit unit) {
 
 class CsvWriter final : public OutputWriter {
 public:
-    CsvWriter(std::ostream& out, ConductivityUnit unit) : Out(out), Unit(unit) {
+    CsvWriter(std::ostream& out, ConductivityUnit unit, MeanSet meanOver)
+        : Out(out), Unit(unit), MeanOver(meanOver) {
         const std::string unitName = Unit == ConductivityUnit::CentimetresPerSecond
                                          ? std::string()
                                          : " (" + std::string(ConductivityUnitName(Unit)) + ")";
@@ -102,7 +103,8 @@ private:
         for (const RangeVerdict& verdict : outcome.Findings.Verdicts) {
             Out << ',' << RangeOutcomeKey(verdict.Outcome);
         }
-        const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+        const RangeSummary summary =
+            SummarizeWithinRange(outcome.State, outcome.Findings, MeanOver);
         Out << ',';
         if (summary.Counted > 0) {
             Out << RoundTripNumber(summary.GeometricMean);
@@ -111,12 +113,14 @@ private:
 
     std::ostream& Out;
     ConductivityUnit Unit;
+    MeanSet MeanOver;
 };
 
 } // namespace
 
-std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out, ConductivityUnit unit) {
-    return std::make_unique<CsvWriter>(out, unit);
+std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out, ConductivityUnit unit,
+                                            MeanSet meanOver) {
+    return std::make_unique<CsvWriter>(out, unit, meanOver);
 }
 
 } // namespace Kolvaro

@@ -11,7 +11,7 @@ std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream
     case OutputFormat::Json:
         return MakeJsonWriter(out, meanOver);
     case OutputFormat::Csv:
-        return MakeCsvWriter(out, unit);
+        return MakeCsvWriter(out, unit, meanOver);
     case OutputFormat::Text:
         break;
     }

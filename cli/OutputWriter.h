@@ -25,7 +25,8 @@ std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out, MeanSet meanOver
 // A header line (written at once), then one line per sample; K in unit, which the K columns'
 // names state unless it is cm/s.
 std::unique_ptr<OutputWriter>
-MakeCsvWriter(std::ostream& out, ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond);
+MakeCsvWriter(std::ostream& out, ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond,
+              MeanSet meanOver = MeanSet::Ten);
 
 std::unique_ptr<OutputWriter>
 MakeOutputWriter(OutputFormat format, std::ostream& out,

@@ -1,6 +1,7 @@
 // The further methods in kolvaro-calc's JSON and CSV, against the engine, and the choice of
 // the methods the headline mean is over (--mean-over).
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +172,17 @@ TEST(FurtherMethodsOutput, MeanOverTakesTenOrAll) {
     EXPECT_EQ(all["count"].get<int>(), ten["count"].get<int>() + 1);
     EXPECT_EQ(all["methods"].back(), "NAVFAC DM7");
     EXPECT_NE(all["geometricMean"], ten["geometricMean"]);
+    // The CSV's mean column follows it, the same number as the JSON's.
+    for (const auto& [set, summary] : {std::pair{"ten", ten}, std::pair{"all", all}}) {
+        const std::vector<std::string> lines =
+            Lines(RunKolvaroCalc({"--format", "csv", "--mean-over", set, "-"}, navfacSand).Out);
+        const std::vector<std::string> header = Fields(lines[0]);
+        const auto column = std::find(header.begin(), header.end(), "K_geometric_mean");
+        ASSERT_NE(column, header.end());
+        EXPECT_EQ(Fields(lines[1])[static_cast<std::size_t>(column - header.begin())],
+                  RoundTripNumber(summary["geometricMean"].get<double>()))
+            << set;
+    }
 }
 
 } // namespace
