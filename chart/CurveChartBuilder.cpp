@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/NumberText.h"
-#include "calc/SizeClasses.h"
+#include "describe/CurveReader.h"
 
 namespace Kolvaro::Chart {
 
@@ -39,32 +39,54 @@ double Clamp01(double value) {
     return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
 }
 
-void AddBands(CurveChart& chart, const CalcState& state) {
-    using namespace SizeClasses;
-    const struct {
-        const char* Name;
-        double Fraction;
-        double From; // mm; 0: from the axis' left end
-        double To;   // mm; 0: to the axis' right end
-    } classes[] = {{"Clay", state.Clay, 0.0, ClaySiltBoundary},
-                   {"Silt", state.Silt, ClaySiltBoundary, SiltSandBoundary},
-                   {"Sand", state.Sand, SiltSandBoundary, SandGravelBoundary},
-                   {"Gravel", state.Gravel, SandGravelBoundary, GravelPlus3Boundary},
-                   {"+3\"", state.Plus3, GravelPlus3Boundary, 0.0}};
-    for (const auto& sizeClass : classes) {
+// The share of each class: the engine's fraction where the form shows one, else read off the
+// drawn curve at the class limits.
+void AddBands(CurveChart& chart, const CalcState& state, const BandScheme& scheme) {
+    const CurveReader reader(state.Curve);
+    double lowerLimit = 0.0; // mm; 0: from the axis' left end
+    double finerBelow = 0.0;
+    for (const BandClass& sizeClass : scheme.Classes) {
+        const double upperLimit = sizeClass.UpperLimit; // 0: to the axis' right end
+        const double finerAbove =
+            upperLimit > 0.0 ? reader.FractionFinerThan(upperLimit).Value : 1.0;
         ClassBand band;
         band.Name = sizeClass.Name;
-        band.Fraction = sizeClass.Fraction;
-        band.Percent = FormatPercent(sizeClass.Fraction);
-        band.FromX = sizeClass.From > 0.0 ? Clamp01(chart.Axis.X(sizeClass.From)) : 0.0;
-        band.ToX = sizeClass.To > 0.0 ? Clamp01(chart.Axis.X(sizeClass.To)) : 1.0;
+        band.Fraction = sizeClass.EngineFraction != nullptr ? state.*sizeClass.EngineFraction
+                                                            : Clamp01(finerAbove - finerBelow);
+        band.Percent = FormatPercent(band.Fraction);
+        band.FromX = lowerLimit > 0.0 ? Clamp01(chart.Axis.X(lowerLimit)) : 0.0;
+        band.ToX = upperLimit > 0.0 ? Clamp01(chart.Axis.X(upperLimit)) : 1.0;
         chart.Bands.push_back(band);
+        lowerLimit = upperLimit;
+        finerBelow = finerAbove;
     }
+}
+
+// The form's five classes on one line, as the results panel lists them; another scheme names
+// itself and lists, coarse to fine, the classes that hold a whole percent or more, each an
+// item of its own so that the legend wraps between them.
+void AddClassLegend(CurveChart& chart, const BandScheme& scheme) {
+    if (scheme.Id == BandSchemeId::Form) {
+        std::string fractions;
+        for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it)
+            fractions += (fractions.empty() ? "" : "   ") + it->Name + " " + it->Percent;
+        chart.Legend.push_back(fractions);
+        return;
+    }
+    std::string prefix = std::string(scheme.Title) + ":  ";
+    for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it) {
+        if (it->Percent == FormatPercent(0.0))
+            continue;
+        chart.Legend.push_back(prefix + it->Name + " " + it->Percent);
+        prefix.clear();
+    }
+    if (!prefix.empty())
+        chart.Legend.push_back(std::string(scheme.Title));
 }
 
 } // namespace
 
-CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
+CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured, BandSchemeId bands) {
     CurveChart chart;
     chart.Problem = CurveProblem(state);
     if (!chart.Problem.empty())
@@ -100,16 +122,14 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
              std::string(mark.Name) + " = " + FormatReadable(mark.Diameter, 4) + " mm",
              {chart.Axis.X(mark.Diameter), mark.Fraction}});
 
-    AddBands(chart, state);
+    const BandScheme& scheme = BandSchemeOf(bands);
+    AddBands(chart, state, scheme);
 
     chart.Legend.push_back("Uniformity U = d60 / d10 = " +
                            FormatReadable(state.UniformityRatio, 3));
     chart.Legend.push_back("Porosity = " + FormatDecimals(state.PorosityUsed, 3) +
                            (porosityMeasured ? " (measured)" : " (estimated)"));
-    std::string fractions;
-    for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it)
-        fractions += (fractions.empty() ? "" : "   ") + it->Name + " " + it->Percent;
-    chart.Legend.push_back(fractions);
+    AddClassLegend(chart, scheme);
     return chart;
 }
 

@@ -8,7 +8,14 @@ inline constexpr double TitleTop = 2.0;
 inline constexpr double ChartLeft = 0.5;
 inline constexpr double ChartTop = 2.35;
 inline constexpr double ChartWidth = 7.0;
-inline constexpr double ChartHeight = 3.8;
+inline constexpr double ChartHeight = 3.15;
+// The Description block under the curve: a heading, labels and their texts.
+inline constexpr double DescriptionTop = 5.6;
+inline constexpr double DescriptionPoints = 9.0;
+inline constexpr double DescriptionHeadingX = 0.5;
+inline constexpr double DescriptionLabelX = 1.35;
+inline constexpr double DescriptionValueX = 2.25;
+inline constexpr double DescriptionRight = 7.5;
 inline constexpr double TableTop = 6.3;
 inline constexpr double TableLeft = 0.5;
 inline constexpr double TableRight = 7.5;
