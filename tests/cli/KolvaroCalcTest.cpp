@@ -91,10 +91,10 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     for (const auto& item : line.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand", "silt",
-                                        "clay", "d10", "d17", "d20", "d60", "uniformity",
-                                        "porosity", "porosityEstimated", "methods"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand",
+                                              "silt", "clay", "d10", "d17", "d20", "d60",
+                                              "uniformity", "porosity", "porosityEstimated",
+                                              "methods", "description"}));
     EXPECT_EQ(line["file"], "-");
     EXPECT_EQ(line["ok"], true);
     EXPECT_EQ(line["rowCount"], 8);
@@ -236,7 +236,8 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
     const std::vector<std::string> lines = Lines(csv.Out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "file,d10,d60,uniformity,porosity,K_Hazen,K_Slichter,K_Terzaghi,K_Beyer,"
-                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error");
+                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error,d50,Cc,uscs,"
+                        "iso_name,mean_phi,sorting_phi,sorting_class");
     const CalcState state = EngineRun(EightRowText).State;
     EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
                             RoundTripNumber(state.UniformityRatio) + "," +
@@ -249,8 +250,11 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                             RoundTripNumber(state.Methods.Method(7).K) + "," +
                             RoundTripNumber(state.Methods.Method(8).K) + "," +
                             RoundTripNumber(state.Methods.Method(9).K) + "," +
-                            RoundTripNumber(state.Methods.Method(10).K) + ",");
-    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !");
+                            RoundTripNumber(state.Methods.Method(10).K) + ",," +
+                            "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly medium "
+                            "to coarse SAND, poorly graded\",0.992537963362039,1.5541756781321956,"
+                            "poorly sorted");
+    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,");
 }
 
 TEST(KolvaroCalcTest, UnreadableFiles) {
