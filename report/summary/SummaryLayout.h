@@ -8,9 +8,9 @@ inline constexpr double TitleTop = 2.0;
 inline constexpr double ChartLeft = 0.5;
 inline constexpr double ChartTop = 2.35;
 inline constexpr double ChartWidth = 7.0;
-inline constexpr double ChartHeight = 3.15;
+inline constexpr double ChartHeight = 3.0;
 // The Description block under the curve: a heading, labels and their texts.
-inline constexpr double DescriptionTop = 5.6;
+inline constexpr double DescriptionTop = 5.42;
 inline constexpr double DescriptionPoints = 9.0;
 inline constexpr double DescriptionHeadingX = 0.5;
 inline constexpr double DescriptionLabelX = 1.35;
