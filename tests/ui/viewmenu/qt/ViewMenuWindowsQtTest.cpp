@@ -42,7 +42,8 @@ protected:
                   Asked.push_back(what);
                   return Chosen;
               },
-              PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}}) {
+              PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}},
+              Settings.filePath("settings.ini")) {
         Form.SetViewMenuWindows(&Windows.Windows());
         Form.Load();
         EnterRows(Form, EightRowSample);
@@ -51,6 +52,7 @@ protected:
 
     FakeWindowSystem System;
     Form1 Form{System};
+    QTemporaryDir Settings; // the curve window's class limits, away from the user's
     QtViewMenuWindows Windows;
     QTemporaryDir Folder;
     QString Chosen; // what the file dialog answers
