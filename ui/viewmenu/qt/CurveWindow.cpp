@@ -71,14 +71,18 @@ CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
     auto* bandsLabel = new QLabel(QStringLiteral("Class &limits:"));
     bandsLabel->setBuddy(BandsChoice);
 
+    // A row of its own under the picture, so that the curve alone sets the least width.
+    auto* bands = new QHBoxLayout;
+    bands->addWidget(bandsLabel);
+    bands->addWidget(BandsChoice);
+    bands->addStretch();
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(bandsLabel);
-    buttons->addWidget(BandsChoice);
     buttons->addStretch();
     buttons->addWidget(Copy);
     buttons->addWidget(Save);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Widget, 1);
+    layout->addLayout(bands);
     layout->addLayout(buttons);
     Keys = new CommandButtonKeys(*this, {Copy, Save}, Copy);
     Copy->setFocus();
