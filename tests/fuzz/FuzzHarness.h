@@ -31,4 +31,12 @@ void FuzzLabTable(const std::uint8_t* data, std::size_t size);
 // sample file and opened again, the form holds the same texts (or the save says why not).
 void FuzzFormRoundTrip(const std::uint8_t* data, std::size_t size);
 
+// The bytes as an AGS4 file, read into samples.
+void FuzzAgs4(const std::uint8_t* data, std::size_t size);
+
+// The first byte picks the format ('o': an .ods file's content.xml, else an .xlsx worksheet
+// with a few shared strings and style 1 a percentage), the rest is the sheet's XML, read into cells
+// and samples. Built where Qt Core is.
+void FuzzSpreadsheetSheet(const std::uint8_t* data, std::size_t size);
+
 } // namespace Kolvaro::Fuzz

@@ -54,6 +54,14 @@ TEST(FuzzRegressions, LabTable) {
 TEST(FuzzRegressions, FormRoundTrip) {
     Replay("form_round_trip", FuzzFormRoundTrip);
 }
+TEST(FuzzRegressions, Ags4) {
+    Replay("ags4", FuzzAgs4);
+}
+#ifdef KOLVARO_FUZZ_SPREADSHEET
+TEST(FuzzRegressions, SpreadsheetSheet) {
+    Replay("spreadsheet_sheet", FuzzSpreadsheetSheet);
+}
+#endif
 
 } // namespace
 } // namespace Kolvaro::Fuzz
