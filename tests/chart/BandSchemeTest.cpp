@@ -118,12 +118,11 @@ TEST(BandScheme, OtherSchemesReadTheDrawnCurveAtTheirLimits) {
                 EXPECT_NEAR(band.Fraction, finer - below, 1e-12) << band.Name;
                 EXPECT_GE(band.Fraction, 0.0);
                 total += band.Fraction;
-                if (upper > 0)
-                    EXPECT_DOUBLE_EQ(band.ToX, std::clamp(chart.Axis.X(upper), 0.0, 1.0));
-                else
-                    EXPECT_EQ(band.ToX, 1.0);
-                if (i + 1 < chart.Bands.size())
+                const double toX = upper > 0 ? std::clamp(chart.Axis.X(upper), 0.0, 1.0) : 1.0;
+                EXPECT_DOUBLE_EQ(band.ToX, toX);
+                if (i + 1 < chart.Bands.size()) {
                     EXPECT_EQ(band.ToX, chart.Bands[i + 1].FromX) << "bands meet";
+                }
                 lower = upper;
             }
             EXPECT_NEAR(total, 1.0, 1e-12);

@@ -148,8 +148,9 @@ TEST_F(ViewMenuDesktopTest, ScreenReadersFindAFrameWithTheChartOrThePageAndTheBu
         for (const nlohmann::json& part : children[windows[window.Caption]["path"]]) {
             parts.push_back(part["role"].get<std::string>() + ": " +
                             part["name"].get<std::string>());
-            if (part["role"] != "combo box") // its list of choices is inside it
+            if (part["role"] != "combo box") { // its list of choices is inside it
                 EXPECT_EQ(children.count(part["path"]), 0u) << "no nameless parts inside";
+            }
             if (part["role"] == "chart") {
                 const std::string description = part["description"];
                 EXPECT_NE(description.find("d10 = 0.1261 mm"), std::string::npos) << description;
