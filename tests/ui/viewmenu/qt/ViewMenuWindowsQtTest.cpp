@@ -131,6 +131,7 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
     ASSERT_EQ(pdf.Pages.size(), 1u);
     EXPECT_NE(pdf.Find(0, "Acme"), nullptr);
     EXPECT_NE(pdf.Find(0, "Geometric"), nullptr);
+    EXPECT_NE(pdf.Find(0, "Description"), nullptr) << "the soil's description on the page";
 
     // No printer: asked whether to save instead; No does nothing more.
     System.Answers.push_back(MessageBoxCode::AnswerNo);
