@@ -1,5 +1,7 @@
 #include "calc/RunOutcome.h"
 
+#include "calc/MethodSteps.h"
+
 namespace Kolvaro {
 
 PorositySource PorositySourceOf(const CalcInput& input) {
@@ -12,6 +14,16 @@ bool HazenFactorGiven(const CalcInput& input) {
 
 bool UmaAvailable(const CalcInput& input) {
     return !input.CompactionUma.empty();
+}
+
+bool RunFindings::DependsOnWater(int method) const {
+    // Only whether a factor is given decides; its value does not.
+    CompactionFactors given;
+    if (HazenFactor)
+        given.Hazen = 0.0;
+    if (UmaAvailable)
+        given.Uma = 0.0;
+    return DependsOnViscosity(method, given);
 }
 
 RunFindings FindingsOf(const CalcInput& input, const CalcState& state, bool succeeded) {

@@ -1,9 +1,11 @@
-// CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample, then its
-// error message (empty when it was calculated), then the main values of the soil's
-// description; a failed sample leaves every value empty.
+// CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
+// sample leaves the values empty and puts its message in the error column. After it come the
+// water's temperature (empty for the fixed water) and viscosity, then the main values of the
+// soil's description.
 
 #include <ostream>
 
+#include "calc/ConductivityText.h"
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
@@ -54,19 +56,22 @@ std::string DescriptionColumns(const CalcState& state) {
 
 class CsvWriter final : public OutputWriter {
 public:
-    explicit CsvWriter(std::ostream& out) : Out(out) {
+    CsvWriter(std::ostream& out, ConductivityUnit unit) : Out(out), Unit(unit) {
+        const std::string unitName = Unit == ConductivityUnit::CentimetresPerSecond
+                                         ? std::string()
+                                         : " (" + std::string(ConductivityUnitName(Unit)) + ")";
         Out << "file,d10,d60,uniformity,porosity";
         for (const MethodTexts& method : MethodData) {
-            Out << ",K_" << method.Name;
+            Out << ",K_" << CsvField(std::string(method.Name) + unitName);
         }
-        Out << ",error" << DescriptionHeader << '\n';
+        Out << ",error,temperature,viscosity" << DescriptionHeader << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << std::string(DescriptionColumnCount, ',') << '\n';
+                << ",," << std::string(DescriptionColumnCount, ',') << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -75,19 +80,24 @@ public:
             Out << ',' << RoundTripNumber(WithoutNegativeZero(value));
         }
         for (int number = 1; number <= MethodCount; ++number) {
-            Out << ',' << RoundTripNumber(WithoutNegativeZero(state.Methods.Method(number).K));
+            Out << ',' << ConductivityText(Unit, state.Methods.Method(number).K, [](double k) {
+                return RoundTripNumber(WithoutNegativeZero(k));
+            });
         }
-        Out << ',' << DescriptionColumns(state) << '\n';
+        const Water& water = outcome.Findings.Water;
+        Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
+            << RoundTripNumber(water.Viscosity()) << DescriptionColumns(state) << '\n';
     }
 
 private:
     std::ostream& Out;
+    ConductivityUnit Unit;
 };
 
 } // namespace
 
-std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out) {
-    return std::make_unique<CsvWriter>(out);
+std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out, ConductivityUnit unit) {
+    return std::make_unique<CsvWriter>(out, unit);
 }
 
 } // namespace Kolvaro

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
 #include "calc/RangeVerdict.h"
 #include "cli/OutputWriter.h"
@@ -92,6 +93,29 @@ private:
     bool First = true;
 };
 
+// k = K nu / g of the method, m^2 and darcy, for the water of its K; null where K is "N/A".
+void AddPermeability(JsonLine& line, const RunOutcome& outcome, int method) {
+    if (!outcome.Findings.KAvailable(method)) {
+        line.AddNull("permeability_m2");
+        line.AddNull("permeability_darcy");
+        return;
+    }
+    const double squareMetres = IntrinsicPermeability(outcome.State, method);
+    line.Add("permeability_m2", squareMetres);
+    line.Add("permeability_darcy", Darcies(squareMetres));
+}
+
+// The water K was computed for: "temperature" in degrees C (null for the program's fixed
+// water) and its kinematic "viscosity" in mm^2/s.
+void AddWater(JsonLine& line, const RunOutcome& outcome) {
+    const Water& water = outcome.Findings.Water;
+    if (water.Temperature())
+        line.Add("temperature", *water.Temperature());
+    else
+        line.AddNull("temperature");
+    line.Add("viscosity", water.Viscosity());
+}
+
 // Each method's stated range checked against the sample: "rangeVerdict" is "within",
 // "outside" or "descriptive", "rangeReason" the values checked or the bounds that fail.
 void AddMethods(JsonLine& line, const RunOutcome& outcome) {
@@ -113,6 +137,7 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(number - 1)];
         line.Add("rangeVerdict", std::string(RangeOutcomeKey(verdict.Outcome)));
         line.Add("rangeReason", verdict.Reason);
+        AddPermeability(line, outcome, number);
         line.Close();
     }
     line.Text += ']';
@@ -228,6 +253,7 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     line.Add("porosity", state.PorosityUsed);
     line.Add("porosityEstimated", !outcome.Findings.PorosityMeasured());
     AddMethods(line, outcome);
+    AddWater(line, outcome);
     AddDescription(line, state);
 }
 

@@ -7,10 +7,11 @@
 // header that names the columns, a table from the largest sieve down, decimal commas.
 //
 // Field lines: before the first row (or header), a comment "# Caption: text" with one of the
-// form's captions (SampleFieldCaptions) gives that field's text; every other comment stays a
-// comment. A field's text or a row's cell in double quotes is read with the escapes \" \\ \t
-// \n \r and \xHH (the byte HH), so blanks at its ends and any other character survive; a
-// quoted text that does not close or holds another escape is taken as it stands.
+// form's captions (SampleFieldCaptions) gives that field's text, and "# Water Temperature (°C):
+// text" the sample's water temperature; every other comment stays a comment. A field's text or a
+// row's cell in double quotes is read with the escapes \" \\ \t \n \r and \xHH (the byte HH), so
+// blanks at its ends and any other character survive; a quoted text that does not close or holds
+// another escape is taken as it stands.
 
 #include <array>
 #include <cstddef>
@@ -48,8 +49,8 @@ SampleRows ParseSampleText(std::string_view text);
 
 // The text that ParseSampleText reads back as exactly this sample: the comment line
 // "# Kolvaro sample" (the file's type for the desktop), a field line for each field that holds
-// text, in form order, the header line, then the rows down to the last one
-// that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
+// text, in form order, then the water temperature's when it holds text, the header line, then the
+// rows down to the last one that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
 std::string FormatSampleText(const Sample& sample);
 
 } // namespace Kolvaro

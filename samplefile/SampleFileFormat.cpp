@@ -1,6 +1,7 @@
 #include "samplefile/SampleFile.h"
 
 #include "calc/Blanks.h"
+#include "calc/SampleWater.h"
 #include "samplefile/QuotedText.h"
 #include "samplefile/SampleFields.h"
 
@@ -34,6 +35,9 @@ std::string FormatSampleText(const Sample& sample) {
         if (!value.empty())
             text += std::string("# ") + SampleFieldCaptions[index] + " " + FieldValue(value) + "\n";
     }
+    if (!sample.WaterTemperature.empty())
+        text += std::string("# ") + WaterTemperatureCaption + " " +
+                FieldValue(sample.WaterTemperature) + "\n";
     // The header keeps a first row that is no number from being read as one.
     text += "% Finer,Grain Dia. (mm)\n";
     int rows = 0;

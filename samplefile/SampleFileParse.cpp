@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/Blanks.h"
+#include "calc/SampleWater.h"
 #include "samplefile/QuotedText.h"
 #include "samplefile/SampleFields.h"
 #include "samplefile/SieveTable.h"
@@ -44,6 +45,16 @@ bool SameCaption(std::string_view text, std::string_view caption) {
 }
 
 // A comment line "# Caption: text" with one of the form's captions sets that field's text.
+// The text after a field line's caption, unquoted when it is one quoted text.
+std::string FieldLineValue(std::string_view line, std::string_view caption) {
+    const std::string_view value = TrimBlanks(line.substr(caption.size()));
+    std::size_t end = 0;
+    std::optional<std::string> quoted = ReadQuotedText(value, end);
+    return quoted && end == value.size() ? std::move(*quoted) : std::string(value);
+}
+
+// A comment line "# Caption: text" with one of the form's captions sets that field's text;
+// "# Water Temperature (°C): text" sets the sample's water temperature.
 bool ReadFieldLine(std::string_view line, SampleRows& rows) {
     line.remove_prefix(1); // the '#'
     line = TrimBlanks(line);
@@ -52,11 +63,11 @@ bool ReadFieldLine(std::string_view line, SampleRows& rows) {
         if (!SameCaption(line, caption)) {
             continue;
         }
-        const std::string_view value = TrimBlanks(line.substr(caption.size()));
-        std::size_t end = 0;
-        std::optional<std::string> quoted = ReadQuotedText(value, end);
-        SampleFieldText(rows, index) =
-            quoted && end == value.size() ? std::move(*quoted) : std::string(value);
+        SampleFieldText(rows, index) = FieldLineValue(line, caption);
+        return true;
+    }
+    if (SameCaption(line, WaterTemperatureCaption)) {
+        rows.WaterTemperature = FieldLineValue(line, WaterTemperatureCaption);
         return true;
     }
     return false;

@@ -23,10 +23,11 @@ inline constexpr double TablePoints = 10.0; // font size of the table and the no
 
 // Columns: left edges, or right edges for the numbers.
 inline constexpr double MethodX = 0.5;
-inline constexpr double KRightEdge = 2.05;    // K (cm/s), right-aligned
-inline constexpr double KDayRightEdge = 2.85; // K (m/d), right-aligned
-inline constexpr double DeRightEdge = 3.55;   // de (mm), right-aligned
-inline constexpr double RangeX = 3.75;        // the stated range
-inline constexpr double VerdictX = 6.2;       // within / outside / descriptive only
+inline constexpr double KRightEdge = 2.05;            // K (cm/s), right-aligned
+inline constexpr double KDayRightEdge = 2.85;         // K in the second unit, right-aligned
+inline constexpr double PermeabilityRightEdge = 3.65; // k (m^2), right-aligned
+inline constexpr double DeRightEdge = 4.25;           // de (mm), right-aligned
+inline constexpr double RangeX = 4.4;                 // the stated range
+inline constexpr double VerdictX = 6.55;              // within / outside / descriptive only
 
 } // namespace Kolvaro::SummaryLayout

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/ConductivityText.h"
+#include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
 #include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
@@ -36,20 +38,18 @@ std::string KText(double k, char separator) {
     return FormatScientific(k, separator);
 }
 
-// K in m/d, in the same form. A K near the largest double has an m/d value beyond it: that is
-// formatted a thousandth as large, with the exponent raised by three in the text.
-std::string KDayText(double k, char separator) {
-    const double perDay = k * CmPerSecondToMetresPerDay;
-    if (std::isfinite(perDay) || !std::isfinite(k))
-        return KText(perDay, separator);
-    std::string text = KText(k * (CmPerSecondToMetresPerDay / 1000.0), separator);
-    const std::size_t e = text.find('E');
-    const int exponent = std::stoi(text.substr(e + 1)) + 3;
-    return text.substr(0, e + 1) + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+// K in the summary's second unit, in the same form; never an infinity.
+std::string KUnitText(double k, ConductivityUnit unit, char separator) {
+    return FormatConductivity(unit, k, separator);
 }
 
-std::string KPair(double k, char separator) {
-    return KText(k, separator) + " cm/s (" + KDayText(k, separator) + " m/d)";
+std::string UnitName(ConductivityUnit unit) {
+    return std::string(ConductivityUnitName(unit));
+}
+
+std::string KPair(double k, ConductivityUnit unit, char separator) {
+    return KText(k, separator) + " cm/s (" + KUnitText(k, unit, separator) + " " + UnitName(unit) +
+           ")";
 }
 
 std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
@@ -62,12 +62,14 @@ std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
 void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
                 const ReportInput& input, char separator) {
     const std::array<RangeVerdict, MethodCount>& verdicts = input.Run.Verdicts;
+    const ConductivityUnit unit = input.SummaryUnit;
     surface.SetFontSize(TablePoints);
     surface.SetCurrentY(TableTop);
     surface.SetFontBold(true);
     PrintAt(surface, MethodX, "Method");
     PrintRightAligned(surface, "K (cm/s)", KRightEdge, PrintEnd::StayOnLine);
-    PrintRightAligned(surface, "K (m/d)", KDayRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "K (" + UnitName(unit) + ")", KDayRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "k (m²)", PermeabilityRightEdge, PrintEnd::StayOnLine);
     PrintRightAligned(surface, "de (mm)", DeRightEdge, PrintEnd::StayOnLine);
     PrintAt(surface, RangeX, "Stated range");
     PrintAt(surface, VerdictX, "Verdict");
@@ -83,11 +85,14 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
         if (!input.Run.KAvailable(i)) {
             PrintRightAligned(surface, "N/A", KRightEdge, PrintEnd::StayOnLine);
             PrintRightAligned(surface, "N/A", KDayRightEdge, PrintEnd::StayOnLine);
+            PrintRightAligned(surface, "N/A", PermeabilityRightEdge, PrintEnd::StayOnLine);
         } else {
             PrintRightAligned(surface, KText(method.K, separator), KRightEdge,
                               PrintEnd::StayOnLine);
-            PrintRightAligned(surface, KDayText(method.K, separator), KDayRightEdge,
+            PrintRightAligned(surface, KUnitText(method.K, unit, separator), KDayRightEdge,
                               PrintEnd::StayOnLine);
+            PrintRightAligned(surface, KText(IntrinsicPermeability(state, i), separator),
+                              PermeabilityRightEdge, PrintEnd::StayOnLine);
         }
         PrintRightAligned(surface, FormatDecimals(verdict.Diameter, 4, separator), DeRightEdge,
                           PrintEnd::StayOnLine);
@@ -101,8 +106,27 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
     canvas.DrawRule(TableLeft, end, TableRight, end);
 }
 
-void PrintNotes(PrintingSurface& surface, const CalcState& state,
-                const std::array<RangeVerdict, MethodCount>& verdicts, char separator) {
+// With a water temperature, the methods whose K its viscosity leaves alone: Hazen and Uma
+// from their compaction factors.
+void PrintWaterNote(PrintingSurface& surface, const CalcState& state, const RunFindings& run) {
+    if (!run.Water.Temperature())
+        return;
+    std::vector<int> fixed;
+    for (int i = 1; i <= MethodCount; ++i)
+        if (run.KAvailable(i) && !run.DependsOnWater(i))
+            fixed.push_back(i);
+    if (fixed.empty())
+        return;
+    surface.SetCurrentX(TableLeft);
+    surface.Print("Not dependent on the water's viscosity (K from a compaction factor): " +
+                      JoinNames(state, fixed) + ".",
+                  PrintEnd::NewLine);
+}
+
+void PrintNotes(PrintingSurface& surface, const CalcState& state, const ReportInput& input,
+                char separator) {
+    const std::array<RangeVerdict, MethodCount>& verdicts = input.Run.Verdicts;
+    const ConductivityUnit unit = input.SummaryUnit;
     const RangeSummary summary = SummarizeWithinRange(state, verdicts);
     std::vector<int> descriptive;
     std::vector<int> notPositive;
@@ -133,11 +157,12 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
             summary.Counted == 1
                 ? "the 1 method within its stated range"
                 : "the " + std::to_string(summary.Counted) + " methods within their stated ranges";
-        line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, separator));
+        line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, unit, separator));
         surface.SetFontBold(false);
         line("Range of these methods: " + KText(summary.Lowest, separator) + " to " +
-             KText(summary.Highest, separator) + " cm/s (" + KDayText(summary.Lowest, separator) +
-             " to " + KDayText(summary.Highest, separator) + " m/d)");
+             KText(summary.Highest, separator) + " cm/s (" +
+             KUnitText(summary.Lowest, unit, separator) + " to " +
+             KUnitText(summary.Highest, unit, separator) + " " + UnitName(unit) + ")");
     }
     surface.SetFontBold(false);
     if (!notPositive.empty())
@@ -145,6 +170,7 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state,
     if (!descriptive.empty())
         line("Descriptive only, not counted (their ranges name soil types): " +
              JoinNames(state, descriptive) + ".");
+    PrintWaterNote(surface, state, input.Run);
 }
 
 } // namespace
@@ -171,7 +197,7 @@ void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const Cal
     PrintDescriptionBlock(surface, state.Curve, locale.DecimalSeparator);
 
     PrintTable(surface, canvas, state, input, locale.DecimalSeparator);
-    PrintNotes(surface, state, input.Run.Verdicts, locale.DecimalSeparator);
+    PrintNotes(surface, state, input, locale.DecimalSeparator);
     surface.SetFontSize(12);
 
     if (input.PrintLogo)

@@ -194,7 +194,8 @@ TEST(DescriptionOutput, JsonOfTheEightRowSampleByHand) {
     EXPECT_EQ(json["folkWard"]["kurtosisClass"], "mesokurtic");
 }
 
-// The main values as columns after the error column; a failed sample leaves them empty.
+// The main values as columns after the error and the water's; a failed sample leaves them
+// empty.
 TEST(DescriptionOutput, CsvColumnsAfterTheError) {
     const CliTesting::ScratchFolder folder;
     const std::string bad = folder.Write("bad.txt", "0 0.1\n10 0.2\n90 0.3\n");
@@ -208,22 +209,23 @@ TEST(DescriptionOutput, CsvColumnsAfterTheError) {
     EXPECT_EQ(run.ExitCode, 1);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 5u);
-    const std::string header = ",error,d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class";
+    const std::string header =
+        ",error,temperature,viscosity,d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class";
     EXPECT_EQ(lines[0].substr(lines[0].size() - header.size()), header);
     for (std::size_t i = 0; i < std::size(examples); ++i) {
         SCOPED_TRACE(examples[i]);
         const SoilDescription d = DescriptionOf(FileText(ExamplePath(examples[i])));
         const std::string iso = d.Iso.Text();
         const std::string columns =
-            ",," + RoundTripNumber(d.Gradation.D50.Value) + "," + RoundTripNumber(*d.Gradation.Cc) +
-            "," + d.Uscs.SymbolText() + "," +
+            ",,,1.14," + RoundTripNumber(d.Gradation.D50.Value) + "," +
+            RoundTripNumber(*d.Gradation.Cc) + "," + d.Uscs.SymbolText() + "," +
             (iso.find(',') != std::string::npos ? "\"" + iso + "\"" : iso) + "," +
             RoundTripNumber(d.FolkWard->MeanPhi) + "," + RoundTripNumber(d.FolkWard->SortingPhi) +
             "," + d.FolkWard->SortingClass;
         ASSERT_GT(lines[i + 1].size(), columns.size());
         EXPECT_EQ(lines[i + 1].substr(lines[i + 1].size() - columns.size()), columns);
     }
-    EXPECT_EQ(lines[1].substr(lines[1].find(",,") + 2, 40),
+    EXPECT_EQ(lines[1].substr(lines[1].find(",,,1.14,") + 8, 40),
               "0.4881968008737399,0.9539675677163773,SP");
     EXPECT_EQ(lines[4], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,");
 }

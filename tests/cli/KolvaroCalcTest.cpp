@@ -91,11 +91,14 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     for (const auto& item : line.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand",
-                                              "silt", "clay", "d10", "d17", "d20", "d60",
-                                              "uniformity", "porosity", "porosityEstimated",
-                                              "methods", "description"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "file", "ok", "rowCount", "plus3", "gravel", "sand", "silt", "clay", "d10",
+                        "d17", "d20", "d60", "uniformity", "porosity", "porosityEstimated",
+                        "methods", "temperature", "viscosity", "description"}));
     EXPECT_EQ(line["file"], "-");
+    // The program's fixed water: no temperature, exactly 1.14 mm^2/s.
+    EXPECT_TRUE(line["temperature"].is_null());
+    EXPECT_EQ(line["viscosity"].dump(), "1.14");
     EXPECT_EQ(line["ok"], true);
     EXPECT_EQ(line["rowCount"], 8);
     EXPECT_EQ(line["porosityEstimated"], true);
@@ -109,7 +112,9 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
               R"({"number":1,"name":"Hazen","C":0.06,"phi":1.9346118143687643,)"
               R"("de":0.12613446228805716,"K":0.015891934350535954,)"
               R"("applicability":"0.1 < de < 3, and n < 5",)"
-              R"("rangeVerdict":"outside","rangeReason":"U = 5.107 is not below 5"})");
+              R"("rangeVerdict":"outside","rangeReason":"U = 5.107 is not below 5",)"
+              R"("permeability_m2":1.84676912942008e-11,)"
+              R"("permeability_darcy":18.712387572773686})");
     EXPECT_EQ(line["methods"][1]["rangeVerdict"], "within");
     EXPECT_EQ(line["methods"][1]["rangeReason"], "de = 0.1261");
     EXPECT_EQ(line["methods"][2]["rangeVerdict"], "descriptive");
@@ -236,8 +241,8 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
     const std::vector<std::string> lines = Lines(csv.Out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "file,d10,d60,uniformity,porosity,K_Hazen,K_Slichter,K_Terzaghi,K_Beyer,"
-                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error,d50,Cc,uscs,"
-                        "iso_name,mean_phi,sorting_phi,sorting_class");
+                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error,temperature,"
+                        "viscosity,d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class");
     const CalcState state = EngineRun(EightRowText).State;
     EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
                             RoundTripNumber(state.UniformityRatio) + "," +
@@ -250,11 +255,11 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                             RoundTripNumber(state.Methods.Method(7).K) + "," +
                             RoundTripNumber(state.Methods.Method(8).K) + "," +
                             RoundTripNumber(state.Methods.Method(9).K) + "," +
-                            RoundTripNumber(state.Methods.Method(10).K) + ",," +
+                            RoundTripNumber(state.Methods.Method(10).K) + ",,,1.14," +
                             "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly medium "
                             "to coarse SAND, poorly graded\",0.992537963362039,1.5541756781321956,"
                             "poorly sorted");
-    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,");
+    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,");
 }
 
 TEST(KolvaroCalcTest, UnreadableFiles) {

@@ -67,14 +67,14 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
         }
     }
 
-    // CSV: d10, d60, uniformity, porosity, then K of methods 1..10, the empty error and the
-    // description's columns.
+    // CSV: d10, d60, uniformity, porosity, K of methods 1..10, the empty error, no temperature,
+    // the fixed viscosity and the description's columns.
     const std::string csv = Written(OutputFormat::Csv, sample);
     const std::string expected = "s.csv," + RoundTripNumber(s.D10) + "," + RoundTripNumber(s.D60) +
                                  "," + RoundTripNumber(s.UniformityRatio) + ",0,0,0," +
                                  RoundTripNumber(s.Methods.Method(3).K) + "," +
                                  RoundTripNumber(s.Methods.Method(4).K) + ",0,0,0,0,0," +
-                                 RoundTripNumber(s.Methods.Method(10).K) + ",," +
+                                 RoundTripNumber(s.Methods.Method(10).K) + ",,,1.14," +
                                  "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly "
                                  "medium to coarse SAND, poorly graded\",0.992537963362039,"
                                  "1.5541756781321956,poorly sorted";

@@ -164,6 +164,9 @@ void Form1::MenuClick(MenuItem item) {
     case MenuItem::Summary:
         ViewMenuClick(item);
         break;
+    case MenuItem::WaterTemperature:
+        ChooseWaterTemperature();
+        break;
     }
 }
 

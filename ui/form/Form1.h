@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/CalcState.h"
@@ -49,6 +50,13 @@ public:
     // enabled and a method is ticked.
     void SetReportPdfCommand(std::function<void(const std::string& path)> command) {
         ReportPdfCommand = std::move(command);
+    }
+    // Options > Water Temperature asks with this: given the sample's temperature text (empty:
+    // the fixed water), it gives the new one, or nothing when the user cancelled.
+    using WaterTemperatureDialog =
+        std::function<std::optional<std::string>(const std::string& current)>;
+    void SetWaterTemperatureDialog(WaterTemperatureDialog dialog) {
+        WaterDialog = std::move(dialog);
     }
 
     // Start-up: outer size and centring, ResultsVisible false, the method names, the
@@ -98,6 +106,13 @@ public:
     std::string SampleOverwriteText(const std::string& output, const std::string& target) const {
         return Document.OverwriteRefusal(output, target);
     }
+    // The sample's water temperature text (Sample::WaterTemperature); empty: the fixed water.
+    const std::string& WaterTemperature() const { return WaterTemperatureText; }
+    // A change of it is a change of a calculation input: the results are hidden.
+    void SetWaterTemperature(const std::string& text);
+    // "Water at 20 °C, ν = 1.0034 mm²/s" below the results panel while the results of a run
+    // at a given temperature are shown; empty otherwise, so the form is as it always was.
+    std::string WaterCaptionText() const;
     // View > Grain-Size Curve and View > Summary: enabled exactly while the results are shown.
     bool MenuViewEnabled() const { return ViewEnabled; }
     // Outer position and size, twips, frame included.
@@ -143,6 +158,9 @@ private:
     void ApplyViewMenu(bool resultsVisible);
     void ShowRangeVerdicts();
     void ViewMenuClick(MenuItem item);
+    // Options > Water Temperature (Form1Water.cpp).
+    void ChooseWaterTemperature();
+    void WaterChanged();
 
     // The sample-file commands.
     void OpenSample();
@@ -163,6 +181,9 @@ private:
     std::function<void()> PrintCommand;
     SampleFiles* Files = nullptr;
     std::function<void(const std::string&)> ReportPdfCommand;
+    WaterTemperatureDialog WaterDialog;
+    std::string WaterTemperatureText;
+    std::string ShownWaterCaption;
     SampleDocument Document;
     bool ShownModified = false;
     bool Filling = false; // an opened file is being put into the fields

@@ -119,8 +119,9 @@ enum class MenuItem {
     SaveSample,
     SaveSampleAs,
     SaveReportPdf,
-    Curve,   // View > Grain-Size Curve
-    Summary, // View > Summary
+    Curve,            // View > Grain-Size Curve
+    Summary,          // View > Summary
+    WaterTemperature, // Options > Water Temperature
 };
 
 } // namespace Kolvaro

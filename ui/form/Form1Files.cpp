@@ -31,6 +31,7 @@ Sample Form1::FormSample() const {
     }
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
         SampleFieldText(sample, index) = Text(FieldControl(index));
+    sample.WaterTemperature = WaterTemperatureText;
     return sample;
 }
 
@@ -83,6 +84,7 @@ bool Form1::OpenPath(const std::string& path) {
         SetText(Control::Percent(row), sample.Input.Percent[static_cast<std::size_t>(row)]);
         SetText(Control::Dia(row), sample.Input.Dia[static_cast<std::size_t>(row)]);
     }
+    SetWaterTemperature(sample.WaterTemperature);
     Filling = false;
     InvalidateResults(); // also when the file held what the form did
     Document.Attach(path, FormSample());

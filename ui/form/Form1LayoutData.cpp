@@ -201,6 +201,7 @@ constexpr MenuLayout MenuTable[] = {
     {MenuItem::Calc, "&Calculate", nullptr},
     {MenuItem::Curve, "Grain-Size &Curve", "&View"},
     {MenuItem::Summary, "&Summary", "&View"},
+    {MenuItem::WaterTemperature, "&Water Temperature\u2026", "&Options"},
     {MenuItem::Background, "&Background", "&Help"},
     {MenuItem::Instruct, "&Instructions", "&Help"},
     {MenuItem::Disclaimer, "&License Agreement && Disclaimer", "&Help"},

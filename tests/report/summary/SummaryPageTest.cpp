@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Water.h"
 #include "report/summary/SummaryLayout.h"
 #include "report/summary/SummaryPage.h"
 #include "tests/report/RecordingSurface.h"
@@ -69,15 +70,16 @@ TEST(SummaryPage, EightRowSample) {
     EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.353 (estimated)");
 
     EXPECT_EQ(LineOf(surface, "Method"),
-              (std::vector<std::string>{"Method", "K (cm/s)", "K (m/d)", "de (mm)", "Stated range",
-                                        "Verdict"}));
+              (std::vector<std::string>{"Method", "K (cm/s)", "K (m/d)", "k (m²)", "de (mm)",
+                                        "Stated range", "Verdict"}));
+    // k = 1.5892e-4 m/s x 1.14e-6 m^2/s / 9.81 m/s^2 = 1.8468e-11 m^2.
     EXPECT_EQ(LineOf(surface, "1  Hazen"),
-              (std::vector<std::string>{"1  Hazen", "1.59E-02", "1.37E+01", "0.1261",
+              (std::vector<std::string>{"1  Hazen", "1.59E-02", "1.37E+01", "1.85E-11", "0.1261",
                                         "0.1 < de < 3, and n < 5", "outside"}));
     EXPECT_EQ(LineOf(surface, "2  Slichter").back(), "within");
     EXPECT_EQ(LineOf(surface, "3  Terzaghi").back(), "descriptive only");
     EXPECT_EQ(LineOf(surface, "9  Uma"),
-              (std::vector<std::string>{"9  Uma", "N/A", "N/A", "0.1261", "sandy aquifers",
+              (std::vector<std::string>{"9  Uma", "N/A", "N/A", "N/A", "0.1261", "sandy aquifers",
                                         "descriptive only"}));
     EXPECT_EQ(LineOf(surface, "10  USBR").back(), "outside");
     EXPECT_EQ(page.Canvas.Rules, 2);
@@ -116,7 +118,7 @@ TEST(SummaryPage, MeasuredPorosityAndFactors) {
     Print(page, calc, texts);
     // Uma's K with its factor, Hazen's de the d10 its range was checked with.
     EXPECT_EQ(LineOf(page.Surface, "9  Uma")[1], "9.55E+00");
-    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[3], "0.1261");
+    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[4], "0.1261");
     EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.300 (measured)");
     EXPECT_NE(page.Surface.FindText("0.3"), nullptr); // the sample block's porosity line
     EXPECT_TRUE(page.Surface.Pictures().empty());
@@ -147,6 +149,49 @@ TEST(SummaryPage, KPerDayBeyondTheLargestDouble) {
                                     item.Text.ends_with(" to 3.72E+309 m/d)"));
     }
     EXPECT_TRUE(rangeNamed);
+}
+
+// The second unit as chosen, the water in the sample block, and the note on the methods whose
+// K no viscosity enters: Hazen and Uma from their compaction factors.
+TEST(SummaryPage, SecondUnitAndWater) {
+    CalcInput calc = EightRowInput();
+    calc.CompactionHazen = "100";
+    calc.CompactionUma = "600";
+    ReportInput texts = FormTexts();
+    texts.SummaryUnit = ConductivityUnit::FeetPerDay;
+    const CalcState fixedState = Calculated(calc);
+    ReportInput fixedInput = WithCalculated(texts, calc, fixedState);
+    Printed fixed;
+    PrintSummaryPage(fixed.Surface, fixed.Canvas, fixedState, fixedInput, {"17/05/2024", '.'});
+    // Slichter's 4.49E-03 cm/s is 1.27E+01 ft/d.
+    EXPECT_EQ(LineOf(fixed.Surface, "Method")[2], "K (ft/d)");
+    EXPECT_EQ(LineOf(fixed.Surface, "2  Slichter")[2], "1.27E+01");
+    for (const RecordedItem& item : fixed.Surface.Items) {
+        EXPECT_EQ(item.Text.find("Water"), std::string::npos) << item.Text;
+        EXPECT_EQ(item.Text.find("m/d"), std::string::npos) << item.Text;
+    }
+
+    CalcState warmState;
+    SetMethodNames(warmState);
+    RunCalculation(warmState, calc, *Water::AtTemperature(20.0));
+    ReportInput warmInput = WithCalculated(texts, calc, warmState);
+    warmInput.Run.Water = *Water::AtTemperature(20.0);
+    Printed warm;
+    PrintSummaryPage(warm.Surface, warm.Canvas, warmState, warmInput, {"17/05/2024", '.'});
+    EXPECT_NE(warm.Surface.FindText("Water at 20 °C, ν = 1.0034 mm²/s"), nullptr);
+    EXPECT_NE(warm.Surface.FindText("Not dependent on the water's viscosity (K from a compaction "
+                                    "factor): Hazen, Uma."),
+              nullptr);
+    EXPECT_EQ(LineOf(warm.Surface, "1  Hazen")[1], LineOf(fixed.Surface, "1  Hazen")[1]);
+    EXPECT_EQ(LineOf(warm.Surface, "2  Slichter")[1], "5.10E-03");
+    // k of the general formula holds no water; k of a factor's K does.
+    EXPECT_EQ(LineOf(warm.Surface, "2  Slichter")[3], LineOf(fixed.Surface, "2  Slichter")[3]);
+    EXPECT_NE(LineOf(warm.Surface, "9  Uma")[3], LineOf(fixed.Surface, "9  Uma")[3]);
+    for (const RecordedItem& item : warm.Surface.Items) {
+        if (item.What == RecordedItem::Kind::Text) {
+            EXPECT_LE(item.Y + RecordingSurface::LineOf(item.Font.Size), 9.8) << item.Text;
+        }
+    }
 }
 
 TEST(SummaryPage, NoMethodWithinRange) {

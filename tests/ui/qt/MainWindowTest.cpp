@@ -160,9 +160,9 @@ TEST_F(MainWindowTest, ClearInputsEmptiesTheWidgets) {
     EXPECT_FALSE(Window.Action(MenuItem::Print)->isEnabled());
 }
 
-TEST_F(MainWindowTest, MenuBarHasFileCalculateViewAndHelp) {
+TEST_F(MainWindowTest, MenuBarHasFileCalculateViewOptionsAndHelp) {
     const QList<QAction*> top = Window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->text(), "&File");
     QStringList file;
     for (const QAction* action : top[0]->menu()->actions())
@@ -180,8 +180,13 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewAndHelp) {
     EXPECT_EQ(top[2]->menu()->actions()[0], Window.Action(MenuItem::Curve));
     EXPECT_EQ(Window.Action(MenuItem::Curve)->text(), "Grain-Size &Curve");
     EXPECT_EQ(Window.Action(MenuItem::Summary)->text(), "&Summary");
-    EXPECT_EQ(top[3]->text(), "&Help");
-    EXPECT_EQ(top[3]->menu()->actions().size(), 4);
+    // Options, with the water temperature, before Help.
+    EXPECT_EQ(top[3]->text(), "&Options");
+    ASSERT_EQ(top[3]->menu()->actions().size(), 1);
+    EXPECT_EQ(top[3]->menu()->actions()[0], Window.Action(MenuItem::WaterTemperature));
+    EXPECT_EQ(Window.Action(MenuItem::WaterTemperature)->text(), "&Water Temperature\u2026");
+    EXPECT_EQ(top[4]->text(), "&Help");
+    EXPECT_EQ(top[4]->menu()->actions().size(), 4);
     EXPECT_EQ(Window.Action(MenuItem::Disclaimer)->text(), "&License Agreement && Disclaimer");
 }
 

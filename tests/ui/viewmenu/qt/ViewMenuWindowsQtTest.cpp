@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
@@ -150,6 +152,29 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
 
     Form.TextChanged(Control::Porosity, "0.3");
     EXPECT_FALSE(window->isVisible());
+}
+
+// The second unit of K beside cm/s: m/d unless another is chosen; the saved page has it, and
+// the water of a run at a given temperature.
+TEST_F(ViewMenuWindowsQtTest, SummaryWindowSecondUnitAndWater) {
+    Form.SetWaterTemperature("20");
+    Form.MenuClick(MenuItem::Calc);
+    Form.MenuClick(MenuItem::Summary);
+    SummaryWindow* window = Windows.Summary();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ChosenUnit(), ConductivityUnit::MetresPerDay);
+    QAbstractButton* feet = window->UnitChoice()->button(2);
+    ASSERT_NE(feet, nullptr);
+    EXPECT_EQ(feet->text(), "ft/d");
+    feet->click();
+    EXPECT_EQ(window->ChosenUnit(), ConductivityUnit::FeetPerDay);
+    Chosen = Folder.filePath("summary.pdf");
+    EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
+    const PdfPages pdf = PdfPages::Load(Chosen.toStdString());
+    ASSERT_EQ(pdf.Pages.size(), 1u);
+    EXPECT_NE(pdf.Find(0, "ft/d)"), nullptr);
+    EXPECT_EQ(pdf.Find(0, "m/d)"), nullptr);
+    EXPECT_NE(pdf.Find(0, "1.0034"), nullptr);
 }
 
 // On a screen smaller than a window's own size (the offscreen screen is 800 x 600) the window
