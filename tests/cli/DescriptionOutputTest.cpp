@@ -227,7 +227,7 @@ TEST(DescriptionOutput, CsvColumnsAfterTheError) {
     }
     EXPECT_EQ(lines[1].substr(lines[1].find(",,,1.14,") + 8, 40),
               "0.4881968008737399,0.9539675677163773,SP");
-    EXPECT_EQ(lines[4], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,");
+    EXPECT_EQ(lines[4], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,");
 }
 
 } // namespace

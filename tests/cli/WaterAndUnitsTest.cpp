@@ -134,7 +134,10 @@ TEST(WaterTemperatureOption, TextAndCsvNameTheWater) {
     const CliTesting::CliRun csv =
         RunKolvaroCalc({"--format", "csv", "--temperature", "20", "-"}, EightRowText);
     const std::string row = Lines(csv.Out).at(1);
-    EXPECT_TRUE(row.ends_with(",,20," + RoundTripNumber(WaterKinematicViscosity(20.0)))) << row;
+    // After the empty error; the description's columns follow.
+    EXPECT_NE(row.find(",,20," + RoundTripNumber(WaterKinematicViscosity(20.0)) + ",0.488"),
+              std::string::npos)
+        << row;
 }
 
 // One K of the eight-row sample, Hazen's 0.015891934350535954 cm/s, in each unit.
