@@ -1,5 +1,6 @@
 #include "calc/RunOutcome.h"
 
+#include "calc/DrawnCurve.h"
 #include "calc/MethodSteps.h"
 
 namespace Kolvaro {
@@ -31,8 +32,10 @@ RunFindings FindingsOf(const CalcInput& input, const CalcState& state, bool succ
     findings.Porosity = PorositySourceOf(input);
     findings.HazenFactor = HazenFactorGiven(input);
     findings.UmaAvailable = UmaAvailable(input);
-    if (succeeded)
+    if (succeeded) {
         findings.Verdicts = EvaluateMethodRanges(state);
+        findings.D50 = DiameterOnCurve(state, 0.5);
+    }
     return findings;
 }
 

@@ -37,6 +37,8 @@ struct RunFindings {
     // The water the conductivities were computed for: the fixed water unless a temperature
     // was given. Every output that shows K names it when it has a temperature.
     Kolvaro::Water Water;
+    // d50, mm, read off the curve as d10..d60 are; 0 unless the run succeeded.
+    double D50 = 0.0;
 
     bool PorosityMeasured() const { return Porosity == PorositySource::Measured; }
     // False only for Uma without its compaction factor.

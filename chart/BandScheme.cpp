@@ -14,11 +14,11 @@ namespace {
 using namespace SizeClasses;
 
 constexpr std::array<BandClass, 5> FormClasses{{
-    {"Clay", ClaySiltBoundary, &CalcState::Clay},
-    {"Silt", SiltSandBoundary, &CalcState::Silt},
-    {"Sand", SandGravelBoundary, &CalcState::Sand},
-    {"Gravel", GravelPlus3Boundary, &CalcState::Gravel},
-    {"+3\"", 0.0, &CalcState::Plus3},
+    {"Clay", ClaySiltBoundary},
+    {"Silt", SiltSandBoundary},
+    {"Sand", SandGravelBoundary},
+    {"Gravel", GravelPlus3Boundary},
+    {"+3\"", 0.0},
 }};
 
 // The parts of silt, sand and gravel, with clay below and cobbles and boulders above.

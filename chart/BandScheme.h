@@ -1,14 +1,12 @@
 #pragma once
 // The size classes drawn as bands behind the curve: which scheme's limits and names. The
-// scheme is data; how each band's share is found is the chart builder's.
+// scheme is data; each band's share is read off the drawn curve by the chart builder.
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "calc/CalcState.h"
 
 namespace Kolvaro::Chart {
 
@@ -21,9 +19,6 @@ enum class BandSchemeId {
 struct BandClass {
     const char* Name;
     double UpperLimit; // mm, the class is finer than this; 0 for the coarsest class
-    // The engine's own fraction for the class, where the form shows one; else null and the
-    // share is read off the drawn curve.
-    double CalcState::*EngineFraction = nullptr;
 };
 
 struct BandScheme {

@@ -1,9 +1,13 @@
 #include "chart/CurveChartBuilder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
+#include "calc/DrawnCurve.h"
 #include "calc/NumberText.h"
-#include "describe/CurveReader.h"
+#include "calc/SizeClasses.h"
 
 namespace Kolvaro::Chart {
 
@@ -39,40 +43,40 @@ double Clamp01(double value) {
     return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
 }
 
-// The share of each class: the engine's fraction where the form shows one, else read off the
-// drawn curve at the class limits.
-void AddBands(CurveChart& chart, const CalcState& state, const BandScheme& scheme) {
-    const CurveReader reader(state.Curve);
-    double lowerLimit = 0.0; // mm; 0: from the axis' left end
-    double finerBelow = 0.0;
-    for (const BandClass& sizeClass : scheme.Classes) {
-        const double upperLimit = sizeClass.UpperLimit; // 0: to the axis' right end
-        const double finerAbove =
-            upperLimit > 0.0 ? reader.FractionFinerThan(upperLimit).Value : 1.0;
+} // namespace
+
+void AddBands(CurveChart& chart, const SizeCurve& curve, std::span<const double> limits,
+              std::span<const std::string_view> names) {
+    const std::vector<double> shares = ClassSharesOnCurve(curve, limits);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
         ClassBand band;
-        band.Name = sizeClass.Name;
-        band.Fraction = sizeClass.EngineFraction != nullptr ? state.*sizeClass.EngineFraction
-                                                            : Clamp01(finerAbove - finerBelow);
-        band.Percent = FormatPercent(band.Fraction);
-        band.FromX = lowerLimit > 0.0 ? Clamp01(chart.Axis.X(lowerLimit)) : 0.0;
-        band.ToX = upperLimit > 0.0 ? Clamp01(chart.Axis.X(upperLimit)) : 1.0;
+        band.Name = i < names.size() ? std::string(names[i]) : std::string();
+        band.Fraction = shares[i];
+        band.Percent = FormatPercent(shares[i]);
+        band.FromX = i > 0 ? Clamp01(chart.Axis.X(limits[i - 1])) : 0.0;
+        band.ToX = i < limits.size() ? Clamp01(chart.Axis.X(limits[i])) : 1.0;
         chart.Bands.push_back(band);
-        lowerLimit = upperLimit;
-        finerBelow = finerAbove;
     }
 }
 
-// The form's five classes on one line, as the results panel lists them; another scheme names
-// itself and lists, coarse to fine, the classes that hold a whole percent or more, each an
-// item of its own so that the legend wraps between them.
-void AddClassLegend(CurveChart& chart, const BandScheme& scheme) {
-    if (scheme.Id == BandSchemeId::Form) {
-        std::string fractions;
-        for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it)
-            fractions += (fractions.empty() ? "" : "   ") + it->Name + " " + it->Percent;
-        chart.Legend.push_back(fractions);
-        return;
+std::string LimitsText(std::span<const double> limits, std::span<const std::string_view> names,
+                       bool withUnits) {
+    std::string text;
+    for (std::size_t i = 0; i < limits.size() && i < names.size(); ++i) {
+        std::string name(names[i]);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        text += (text.empty() ? "" : ", ") + name + " < " + FormatPlain(limits[i]) +
+                (withUnits ? " mm" : "");
     }
+    return text + (withUnits ? "" : " mm");
+}
+
+namespace {
+
+// Another scheme than the form's names itself and lists, coarse to fine, the classes that hold
+// a whole percent or more, each an item of its own so that the legend wraps between them.
+void AddSchemeLegend(CurveChart& chart, const BandScheme& scheme) {
     std::string prefix = std::string(scheme.Title) + ":  ";
     for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it) {
         if (it->Percent == FormatPercent(0.0))
@@ -123,14 +127,68 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured, BandSc
              {chart.Axis.X(mark.Diameter), mark.Fraction}});
 
     const BandScheme& scheme = BandSchemeOf(bands);
-    AddBands(chart, state, scheme);
+    std::vector<double> limits;
+    std::vector<std::string_view> names;
+    if (bands != BandSchemeId::Form) {
+        for (const BandClass& sizeClass : scheme.Classes) {
+            names.push_back(sizeClass.Name);
+            if (sizeClass.UpperLimit > 0.0)
+                limits.push_back(sizeClass.UpperLimit);
+        }
+        AddBands(chart, curve, limits, names);
+    } else {
+        AddBands(chart, curve, SizeClasses::Boundaries, SizeClassNames);
+    }
 
     chart.Legend.push_back("Uniformity U = d60 / d10 = " +
                            FormatReadable(state.UniformityRatio, 3));
     chart.Legend.push_back("Porosity = " + FormatDecimals(state.PorosityUsed, 3) +
                            (porosityMeasured ? " (measured)" : " (estimated)"));
-    AddClassLegend(chart, scheme);
+    if (bands != BandSchemeId::Form) {
+        AddSchemeLegend(chart, scheme);
+        return chart;
+    }
+    std::string fractions;
+    for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it)
+        fractions += (fractions.empty() ? "" : "   ") + it->Name + " " + it->Percent;
+    chart.Legend.push_back(fractions);
+    chart.Legend.push_back(LimitsText(SizeClasses::Boundaries, SizeClassNames, false));
     return chart;
+}
+
+CurveChart BuildCurveChart(const CalcState& state, const RunFindings& findings,
+                           BandSchemeId bands) {
+    CurveChart chart = BuildCurveChart(state, findings.PorosityMeasured(), bands);
+    if (chart.Problem.empty())
+        for (const std::string& note : ExtrapolationNotes(state, findings.Verdicts))
+            chart.Legend.push_back(note);
+    return chart;
+}
+
+std::vector<std::string> ExtrapolationNotes(const CalcState& state,
+                                            const std::array<RangeVerdict, MethodCount>& verdicts) {
+    // Methods with one reason share one note: "Extrapolated (Hazen, Slichter): d10 = ...".
+    std::vector<std::pair<std::string, std::string>> notes; // reason, method names
+    for (int i = 1; i <= MethodCount; ++i) {
+        const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
+        if (verdict.Outcome != RangeOutcome::Extrapolated)
+            continue;
+        const std::string& name = state.Methods.Method(i).Name;
+        auto same = std::find_if(notes.begin(), notes.end(),
+                                 [&](const auto& note) { return note.first == verdict.Reason; });
+        if (same == notes.end())
+            notes.emplace_back(verdict.Reason, name);
+        else
+            same->second += ", " + name;
+    }
+    // The legend is short of room: the reason without its closing words, which "Extrapolated"
+    // says already.
+    std::vector<std::string> lines;
+    for (const auto& [reason, names] : notes) {
+        const std::size_t depends = reason.find(" and depend");
+        lines.push_back("Extrapolated (" + names + "): " + reason.substr(0, depends));
+    }
+    return lines;
 }
 
 } // namespace Kolvaro::Chart

@@ -1,13 +1,15 @@
 // CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
 // sample leaves the values empty and puts its message in the error column. After it come the
-// water's temperature (empty for the fixed water) and viscosity, then the main values of the
-// soil's description.
+// water's temperature (empty for the fixed water) and viscosity, then the ten range verdicts
+// and the geometric mean of K over the methods within range (empty when none is), then the
+// main values of the soil's description.
 
 #include <ostream>
 
 #include "calc/ConductivityText.h"
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
 #include "cli/OutputWriter.h"
 #include "cli/PrintableText.h"
 #include "describe/SoilDescription.h"
@@ -64,14 +66,19 @@ public:
         for (const MethodTexts& method : MethodData) {
             Out << ",K_" << CsvField(std::string(method.Name) + unitName);
         }
-        Out << ",error,temperature,viscosity" << DescriptionHeader << '\n';
+        Out << ",error,temperature,viscosity";
+        for (const MethodTexts& method : MethodData) {
+            Out << ",verdict_" << method.Name;
+        }
+        Out << ",K_geometric_mean" << DescriptionHeader << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << ",," << std::string(DescriptionColumnCount, ',') << '\n';
+                << ",," << std::string(MethodCount + 1, ',')
+                << std::string(DescriptionColumnCount, ',') << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -86,10 +93,23 @@ public:
         }
         const Water& water = outcome.Findings.Water;
         Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
-            << RoundTripNumber(water.Viscosity()) << DescriptionColumns(state) << '\n';
+            << RoundTripNumber(water.Viscosity());
+        WriteVerdicts(outcome);
+        Out << DescriptionColumns(state) << '\n';
     }
 
 private:
+    void WriteVerdicts(const SampleOutcome& outcome) {
+        for (const RangeVerdict& verdict : outcome.Findings.Verdicts) {
+            Out << ',' << RangeOutcomeKey(verdict.Outcome);
+        }
+        const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+        Out << ',';
+        if (summary.Counted > 0) {
+            Out << RoundTripNumber(summary.GeometricMean);
+        }
+    }
+
     std::ostream& Out;
     ConductivityUnit Unit;
 };

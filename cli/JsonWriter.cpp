@@ -10,6 +10,7 @@
 
 #include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
 #include "cli/OutputWriter.h"
 #include "describe/SoilDescription.h"
@@ -117,7 +118,9 @@ void AddWater(JsonLine& line, const RunOutcome& outcome) {
 }
 
 // Each method's stated range checked against the sample: "rangeVerdict" is "within",
-// "outside" or "descriptive", "rangeReason" the values checked or the bounds that fail.
+// "outside", "partly checked" or "extrapolated" ("descriptive" is left from failed runs),
+// "rangeReason" the values checked, the clauses that fail, the words left untested or why
+// the result depends on the 0 % row.
 void AddMethods(JsonLine& line, const RunOutcome& outcome) {
     const MethodTable& methods = outcome.State.Methods;
     const std::array<RangeVerdict, MethodCount>& verdicts = outcome.Findings.Verdicts;
@@ -141,6 +144,42 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
         line.Close();
     }
     line.Text += ']';
+}
+
+// The spread of K over the methods within their stated ranges, as the summary gives it:
+// "geometricMean" in cm/s (null when no method counts), "geometricStandardDeviation" a factor
+// (null below two methods), "count", "lowest" and "highest" in cm/s, and the counted methods'
+// names.
+void AddSummary(JsonLine& line, const RunOutcome& outcome) {
+    const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+    line.Key("summary");
+    line.Open();
+    if (summary.Counted > 0) {
+        line.Add("geometricMean", summary.GeometricMean);
+    } else {
+        line.AddNull("geometricMean");
+    }
+    if (summary.GeometricStandardDeviation) {
+        line.Add("geometricStandardDeviation", *summary.GeometricStandardDeviation);
+    } else {
+        line.AddNull("geometricStandardDeviation");
+    }
+    line.Add("count", summary.Counted);
+    if (summary.Counted > 0) {
+        line.Add("lowest", summary.Lowest);
+        line.Add("highest", summary.Highest);
+    } else {
+        line.AddNull("lowest");
+        line.AddNull("highest");
+    }
+    line.Key("methods");
+    line.Text += '[';
+    for (std::size_t i = 0; i < summary.Methods.size(); ++i) {
+        line.Text += i > 0 ? "," : "";
+        line.Text += nlohmann::json(outcome.State.Methods.Method(summary.Methods[i]).Name).dump();
+    }
+    line.Text += ']';
+    line.Close();
 }
 
 // Everything the curve says about the soil (describe/), after the method keys: every d-value
@@ -254,6 +293,8 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     line.Add("porosityEstimated", !outcome.Findings.PorosityMeasured());
     AddMethods(line, outcome);
     AddWater(line, outcome);
+    line.Add("d50", outcome.Findings.D50);
+    AddSummary(line, outcome);
     AddDescription(line, state);
 }
 

@@ -53,4 +53,12 @@ SampleRows ParseSampleText(std::string_view text);
 // rows down to the last one that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
 std::string FormatSampleText(const Sample& sample);
 
+// The text that ParseSampleText reads back as exactly this sample, in the form of original,
+// the text of the file it was opened from: its comment lines, unknown field lines, blank
+// lines, header, separator, decimal commas, line ends and order of rows stay as they were, and
+// its field lines and rows take the sample's texts. Where the file's form cannot hold the
+// sample (or original is no sample), the rows get the form's own header, and failing that the
+// whole text is FormatSampleText's.
+std::string FormatSampleTextLike(const Sample& sample, std::string_view original);
+
 } // namespace Kolvaro

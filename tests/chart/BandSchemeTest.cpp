@@ -81,16 +81,12 @@ TEST(BandScheme, TheFormSchemeIsTheCurveAsBefore) {
         const CurveChart form = BuildCurveChart(state, false, BandSchemeId::Form);
         ASSERT_EQ(form.Bands.size(), 5u);
         EXPECT_EQ(form.Legend, plain.Legend);
-        const double fractions[] = {state.Clay, state.Silt, state.Sand, state.Gravel, state.Plus3};
         for (std::size_t i = 0; i < form.Bands.size(); ++i) {
-            EXPECT_EQ(form.Bands[i].Fraction, fractions[i]) << "the engine's own";
+            EXPECT_EQ(form.Bands[i].Name, plain.Bands[i].Name);
+            EXPECT_EQ(form.Bands[i].Fraction, plain.Bands[i].Fraction);
             EXPECT_EQ(form.Bands[i].FromX, plain.Bands[i].FromX);
             EXPECT_EQ(form.Bands[i].ToX, plain.Bands[i].ToX);
         }
-        EXPECT_EQ(form.Legend.back(),
-                  "+3\" " + form.Bands[4].Percent + "   Gravel " + form.Bands[3].Percent +
-                      "   Sand " + form.Bands[2].Percent + "   Silt " + form.Bands[1].Percent +
-                      "   Clay " + form.Bands[0].Percent);
     }
 }
 

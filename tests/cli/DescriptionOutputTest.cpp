@@ -210,24 +210,23 @@ TEST(DescriptionOutput, CsvColumnsAfterTheError) {
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 5u);
     const std::string header =
-        ",error,temperature,viscosity,d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class";
+        ",K_geometric_mean,d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class";
     EXPECT_EQ(lines[0].substr(lines[0].size() - header.size()), header);
     for (std::size_t i = 0; i < std::size(examples); ++i) {
         SCOPED_TRACE(examples[i]);
         const SoilDescription d = DescriptionOf(FileText(ExamplePath(examples[i])));
         const std::string iso = d.Iso.Text();
         const std::string columns =
-            ",,,1.14," + RoundTripNumber(d.Gradation.D50.Value) + "," +
-            RoundTripNumber(*d.Gradation.Cc) + "," + d.Uscs.SymbolText() + "," +
+            "," + RoundTripNumber(d.Gradation.D50.Value) + "," + RoundTripNumber(*d.Gradation.Cc) +
+            "," + d.Uscs.SymbolText() + "," +
             (iso.find(',') != std::string::npos ? "\"" + iso + "\"" : iso) + "," +
             RoundTripNumber(d.FolkWard->MeanPhi) + "," + RoundTripNumber(d.FolkWard->SortingPhi) +
             "," + d.FolkWard->SortingClass;
         ASSERT_GT(lines[i + 1].size(), columns.size());
         EXPECT_EQ(lines[i + 1].substr(lines[i + 1].size() - columns.size()), columns);
     }
-    EXPECT_EQ(lines[1].substr(lines[1].find(",,,1.14,") + 8, 40),
-              "0.4881968008737399,0.9539675677163773,SP");
-    EXPECT_EQ(lines[4], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,");
+    EXPECT_NE(lines[1].find(",0.4881968008737399,0.9539675677163773,SP,"), std::string::npos);
+    EXPECT_EQ(lines[4], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,,,,,,,,");
 }
 
 } // namespace

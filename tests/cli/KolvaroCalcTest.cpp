@@ -92,9 +92,11 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
         keys.push_back(item.key());
     }
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "file", "ok", "rowCount", "plus3", "gravel", "sand", "silt", "clay", "d10",
-                        "d17", "d20", "d60", "uniformity", "porosity", "porosityEstimated",
-                        "methods", "temperature", "viscosity", "description"}));
+                        "file",       "ok",          "rowCount",   "plus3",    "gravel",
+                        "sand",       "silt",        "clay",       "d10",      "d17",
+                        "d20",        "d60",         "uniformity", "porosity", "porosityEstimated",
+                        "methods",    "temperature", "viscosity",  "d50",      "summary",
+                        "description"}));
     EXPECT_EQ(line["file"], "-");
     // The program's fixed water: no temperature, exactly 1.14 mm^2/s.
     EXPECT_TRUE(line["temperature"].is_null());
@@ -117,8 +119,18 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
               R"("permeability_darcy":18.712387572773686})");
     EXPECT_EQ(line["methods"][1]["rangeVerdict"], "within");
     EXPECT_EQ(line["methods"][1]["rangeReason"], "de = 0.1261");
-    EXPECT_EQ(line["methods"][2]["rangeVerdict"], "descriptive");
-    EXPECT_EQ(line["methods"][2]["rangeReason"], "");
+    EXPECT_EQ(line["methods"][2]["rangeVerdict"], "outside");
+    EXPECT_EQ(line["methods"][2]["rangeReason"], "d50 = 0.488 mm is not a coarse sand (0.5–2 mm)");
+    EXPECT_EQ(line["methods"][5]["rangeVerdict"], "extrapolated");
+    EXPECT_NEAR(line["d50"].get<double>(), 0.48820, 0.5e-5);
+    // The spread over the methods within range (Uma has no K without its factor).
+    const Json& summary = line["summary"];
+    EXPECT_EQ(summary["count"], 3);
+    EXPECT_EQ(summary["methods"], Json::parse(R"(["Slichter","Beyer","Sauerbrei"])"));
+    EXPECT_EQ(summary["geometricMean"].get<double>(), 0.009498133033778392);
+    EXPECT_NEAR(summary["geometricStandardDeviation"].get<double>(), 1.9564, 1e-4);
+    EXPECT_EQ(summary["lowest"].get<double>(), line["methods"][1]["K"].get<double>());
+    EXPECT_EQ(summary["highest"].get<double>(), line["methods"][3]["K"].get<double>());
 
     // Every number reads back as the engine's double, bit for bit.
     const CalcState state = EngineRun(EightRowText).State;
@@ -242,7 +254,10 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "file,d10,d60,uniformity,porosity,K_Hazen,K_Slichter,K_Terzaghi,K_Beyer,"
                         "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error,temperature,"
-                        "viscosity,d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class");
+                        "viscosity,verdict_Hazen,verdict_Slichter,verdict_Terzaghi,verdict_Beyer,"
+                        "verdict_Sauerbrei,verdict_Kruger,verdict_Kozeny,verdict_Zunker,"
+                        "verdict_Uma,verdict_USBR,K_geometric_mean,d50,Cc,uscs,iso_name,mean_phi,"
+                        "sorting_phi,sorting_class");
     const CalcState state = EngineRun(EightRowText).State;
     EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
                             RoundTripNumber(state.UniformityRatio) + "," +
@@ -255,11 +270,13 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                             RoundTripNumber(state.Methods.Method(7).K) + "," +
                             RoundTripNumber(state.Methods.Method(8).K) + "," +
                             RoundTripNumber(state.Methods.Method(9).K) + "," +
-                            RoundTripNumber(state.Methods.Method(10).K) + ",,,1.14," +
+                            RoundTripNumber(state.Methods.Method(10).K) + ",,,1.14" +
+                            ",outside,within,outside,within,within,extrapolated,outside,"
+                            "extrapolated,within,outside,0.009498133033778392," +
                             "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly medium "
                             "to coarse SAND, poorly graded\",0.992537963362039,1.5541756781321956,"
                             "poorly sorted");
-    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,");
+    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,,,,,,,,");
 }
 
 TEST(KolvaroCalcTest, UnreadableFiles) {

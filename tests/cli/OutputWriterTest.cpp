@@ -74,11 +74,15 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
                                  "," + RoundTripNumber(s.UniformityRatio) + ",0,0,0," +
                                  RoundTripNumber(s.Methods.Method(3).K) + "," +
                                  RoundTripNumber(s.Methods.Method(4).K) + ",0,0,0,0,0," +
-                                 RoundTripNumber(s.Methods.Method(10).K) + ",,,1.14," +
-                                 "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly "
-                                 "medium to coarse SAND, poorly graded\",0.992537963362039,"
-                                 "1.5541756781321956,poorly sorted";
-    EXPECT_EQ(csv.substr(csv.find('\n') + 1), expected + "\n");
+                                 RoundTripNumber(s.Methods.Method(10).K) + ",,,1.14";
+    const std::string line = csv.substr(csv.find('\n') + 1);
+    EXPECT_EQ(line.substr(0, expected.size()), expected);
+    EXPECT_EQ(line.find("-0"), std::string::npos);
+    // The description's columns last.
+    EXPECT_TRUE(line.ends_with(",0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly "
+                               "medium to coarse SAND, poorly graded\",0.992537963362039,"
+                               "1.5541756781321956,poorly sorted\n"))
+        << line;
 }
 
 } // namespace

@@ -134,8 +134,8 @@ TEST(WaterTemperatureOption, TextAndCsvNameTheWater) {
     const CliTesting::CliRun csv =
         RunKolvaroCalc({"--format", "csv", "--temperature", "20", "-"}, EightRowText);
     const std::string row = Lines(csv.Out).at(1);
-    // After the empty error; the description's columns follow.
-    EXPECT_NE(row.find(",,20," + RoundTripNumber(WaterKinematicViscosity(20.0)) + ",0.488"),
+    // The water's columns come after the error column, before the verdicts.
+    EXPECT_NE(row.find(",,20," + RoundTripNumber(WaterKinematicViscosity(20.0)) + ",outside,"),
               std::string::npos)
         << row;
 }

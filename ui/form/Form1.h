@@ -78,9 +78,18 @@ public:
     // A sample file named at start or dropped on the window: asks about unsaved changes, then
     // opens it. Returns whether the form now holds the file.
     bool OpenSampleFile(const std::string& path);
-    // Ctrl+V in Percent or Dia with the clipboard's text. False for a single line, which the
-    // field pastes as it always has; otherwise the table fills the sieve rows from the
-    // field's row down, or nothing changes and one message says why.
+    // A paste into a field by any route (Ctrl+V, Shift+Insert, the context menu, the middle
+    // button) with the clipboard's text. A text of several lines into Percent or Dia is a lab
+    // table (PasteTable). Into a numeric field a single value, or for Percent and Dia a single
+    // row, passes when each of its characters would pass the key filter: a row fills the
+    // field's row, a value is returned for the field to insert at its cursor; a text that
+    // does not pass beeps and changes nothing. The sample block's fields insert any text.
+    // Returns the text the field is to insert, or nothing when the form has dealt with it.
+    std::optional<std::string> Paste(ControlId field, const std::string& text);
+    // A lab table into Percent or Dia: false for a single line. Otherwise the table fills the
+    // sieve rows from the field's row down and empties the rows below that it does not reach,
+    // in the columns it fills, after asking when those hold text (Yes clears them, No keeps
+    // them, Cancel, the default, pastes nothing); or nothing changes and a message says why.
     bool PasteTable(ControlId field, const std::string& text);
 
     // Program-side operations; a change notification runs before SetText returns.
@@ -163,6 +172,9 @@ private:
     void WaterChanged();
 
     // The sample-file commands.
+    void NewSample();
+    // The form belongs to no file any more: the title loses the file's name.
+    void DetachFile();
     void OpenSample();
     bool OpenPath(const std::string& path);
     bool SaveSample();
@@ -170,7 +182,7 @@ private:
     bool SaveTo(const std::string& path);
     void SaveReportPdf();
     // True when the form's changes may be dropped: no file, no changes, or the answer No, or
-    // Yes and a successful save.
+    // Yes and a successful save. Cancel is the question's default button.
     bool AskToSaveChanges();
     void DocumentChanged();
 

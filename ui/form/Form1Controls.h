@@ -115,6 +115,7 @@ enum class MenuItem {
     Instruct,
     Disclaimer,
     About,
+    NewSample, // File > New Sample
     OpenSample,
     SaveSample,
     SaveSampleAs,

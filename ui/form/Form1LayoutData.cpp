@@ -191,6 +191,7 @@ constexpr LineLayout LineTable[] = {
 };
 
 constexpr MenuLayout MenuTable[] = {
+    {MenuItem::NewSample, "&New Sample", "&File", "Ctrl+N"},
     {MenuItem::OpenSample, "&Open Sample\u2026", "&File", "Ctrl+O"},
     {MenuItem::SaveSample, "&Save Sample", "&File", "Ctrl+S"},
     {MenuItem::SaveSampleAs, "Save Sample &As\u2026", "&File"},

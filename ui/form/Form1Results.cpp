@@ -118,6 +118,10 @@ void Form1::ClearInputs() {
     // Only a Yes empties the fields: a box closed any other way keeps what was typed.
     if (answer != MessageBoxCode::AnswerYes)
         return;
+    // The cleared form is a new sample: the file's changes may be saved first, and the next
+    // Save asks for a name instead of writing over the file.
+    if (!AskToSaveChanges())
+        return;
     for (ControlId field : {Control::SampleID, Control::SampleInterval, Control::SampleDate,
                             Control::Porosity, Control::CompactionHazen, Control::CompactionUma})
         SetText(field, "");
@@ -126,6 +130,7 @@ void Form1::ClearInputs() {
         SetText(Control::Percent(calc.RowIndex), "");
         SetText(Control::Dia(calc.RowIndex), "");
     }
+    DetachFile();
     GiveFocus(Control::SampleID);
 }
 

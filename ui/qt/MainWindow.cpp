@@ -122,7 +122,7 @@ void MainWindow::CreateFields() {
         field->installEventFilter(Preview);
         field->installEventFilter(Drop);
         const ControlId id = layout.Id;
-        if (Control::IsCalculationInput(id) && id >= Control::Percent(0))
+        if (Control::IsCalculationInput(id))
             Paste->Watch(field, id); // after the preview, so it sees the paste keys first
         // Typed, pasted or dropped: every change goes to the view-model's change rule.
         connect(field, &QLineEdit::textChanged, this,

@@ -140,10 +140,10 @@ TEST_F(MainWindowTest, PanelWidgetsAndPrintFollowTheResults) {
     EXPECT_FALSE(Window.CheckBox(Control::PrintChk(2))->isVisible());
 }
 
-TEST_F(MainWindowTest, PasteReachesTheFormUnfiltered) {
+TEST_F(MainWindowTest, AnInsertedTextReachesTheFormUnfiltered) {
     QLineEdit* field = Window.Field(Control::Porosity);
     field->setFocus();
-    field->insert("0,3x"); // as a paste from the context menu does
+    field->insert("0,3x"); // as an input method may; every paste route goes through the form
     EXPECT_EQ(Form.Text(Control::Porosity), "0,3x");
     EXPECT_EQ(System.Beeps, 0);
 }
@@ -168,8 +168,8 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewOptionsAndHelp) {
     for (const QAction* action : top[0]->menu()->actions())
         file << (action->isSeparator() ? "-"
                                        : action->text() + " " + action->shortcut().toString());
-    EXPECT_EQ(file, QStringList({"&Open Sample\u2026 Ctrl+O", "&Save Sample Ctrl+S",
-                                 "Save Sample &As\u2026 ", "-", "&Print ",
+    EXPECT_EQ(file, QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O",
+                                 "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
                                  "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
     EXPECT_EQ(top[1]->text(), "&Calculate");
     EXPECT_EQ(top[1]->menu(), nullptr);

@@ -93,9 +93,9 @@ CurveWindow::CurveWindow(ChooseSaveFile chooseFile,
 
 CurveWindow::~CurveWindow() = default;
 
-void CurveWindow::SetResults(const CalcState& state, bool porosityMeasured) {
+void CurveWindow::SetResults(const CalcState& state, const RunFindings& findings) {
     Results = state;
-    PorosityMeasured = porosityMeasured;
+    Findings = findings;
     HasResults = true;
     Redraw();
 }
@@ -116,7 +116,7 @@ void CurveWindow::SetBands(Chart::BandSchemeId bands) {
 
 void CurveWindow::Redraw() {
     if (HasResults)
-        Widget->SetChart(Chart::BuildCurveChart(Results, PorosityMeasured, BandsShown));
+        Widget->SetChart(Chart::BuildCurveChart(Results, Findings, BandsShown));
 }
 
 const Chart::CurveChart& CurveWindow::Chart() const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/CalcState.h"
+#include "calc/RunOutcome.h"
 #include "chart/BandScheme.h"
 #include "chart/CurveChart.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
@@ -37,7 +38,7 @@ public:
     ~CurveWindow() override;
 
     // The run to draw; the chart is built again from it when the class limits change.
-    void SetResults(const CalcState& state, bool porosityMeasured);
+    void SetResults(const CalcState& state, const RunFindings& findings);
     const Chart::CurveChart& Chart() const;
     // The class limits drawn, as chosen in the window (and saved for the next run).
     Chart::BandSchemeId Bands() const { return BandsShown; }
@@ -66,7 +67,7 @@ private:
     std::function<void()> Closed;
     std::unique_ptr<QSettings> Settings;
     CalcState Results;
-    bool PorosityMeasured = false;
+    RunFindings Findings;
     bool HasResults = false;
     Chart::BandSchemeId BandsShown = Chart::BandSchemeId::Form;
     CurveChartWidget* Widget = nullptr;

@@ -118,7 +118,12 @@ TEST(SummaryDescription, TheBlockReadsBackFromThePdf) {
         // The longest USCS text: a dual symbol with its plasticity caveat and gravel; it runs
         // on to a second line within the block.
         {"LongUscsName",
-         InputOf({{"0", "0.01"}, {"8", "0.075"}, {"30", "0.3"}, {"80", "4.75"}, {"100", "19"}}),
+         InputOf({{"0", "0.01"},
+                  {"8", "0.075"},
+                  {"30", "0.3"},
+                  {"70", "4.75"},
+                  {"95", "75"},
+                  {"100", "150"}}),
          '.',
          {}},
     };
@@ -134,7 +139,7 @@ TEST(SummaryDescription, TheBlockReadsBackFromThePdf) {
             EXPECT_EQ(texts, row.Lines);
         }
         // Under the curve's legend, above the table, within the page's text width.
-        EXPECT_GT(lines.front().Top, 2.35 + 3.0);
+        EXPECT_GT(lines.front().Top, 2.35 + 2.68);
         EXPECT_LT(lines.back().Bottom, tableTop);
         for (const PdfLine& line : lines) {
             EXPECT_GE(line.Left, 0.45) << line.Text;

@@ -68,7 +68,8 @@ TEST_F(CurveBandsTest, TheFormsClassesByDefaultAsBefore) {
     EXPECT_EQ(box->currentIndex(), 0);
     EXPECT_EQ(window.Bands(), Chart::BandSchemeId::Form);
     // The very chart the window drew before there was a choice.
-    const Chart::CurveChart before = Chart::BuildCurveChart(run.Form.State(), false);
+    const Chart::CurveChart before =
+        Chart::BuildCurveChart(run.Form.State(), run.Form.Outcome().Findings);
     EXPECT_EQ(window.Chart().Legend, before.Legend);
     EXPECT_EQ(BandNames(window.Chart()), BandNames(before));
     // The label's access key reaches the box.
@@ -105,9 +106,10 @@ TEST_F(CurveBandsTest, AChoiceRedrawsAndIsKeptForTheNextRun) {
     ProgramRun next(SettingsFile);
     EXPECT_EQ(next.Curve().Bands(), Chart::BandSchemeId::Wentworth);
     EXPECT_EQ(next.Curve().BandsBox()->currentText(), "Wentworth (1922)");
-    EXPECT_EQ(
-        next.Curve().Chart().Legend,
-        Chart::BuildCurveChart(next.Form.State(), false, Chart::BandSchemeId::Wentworth).Legend);
+    EXPECT_EQ(next.Curve().Chart().Legend,
+              Chart::BuildCurveChart(next.Form.State(), next.Form.Outcome().Findings,
+                                     Chart::BandSchemeId::Wentworth)
+                  .Legend);
 
     next.Curve().SetBands(Chart::BandSchemeId::Form);
     EXPECT_EQ(next.Curve().Chart().Bands.size(), 5u);

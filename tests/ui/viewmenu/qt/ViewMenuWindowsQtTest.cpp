@@ -204,7 +204,10 @@ TEST_F(ViewMenuWindowsQtTest, MainWindowShowsTheViewMenuAndTheToolTips) {
     EXPECT_EQ(main.Label(Control::MethodApp(10))->toolTip(),
               "Outside range: U = 5.107 is not below 5");
     EXPECT_EQ(main.Label(Control::MethodApp(7))->toolTip(),
-              "Descriptive only: the range names soil types, not numbers");
+              "Outside range: d50 = 0.488 mm is not a coarse sand (0.5–2 mm)");
+    EXPECT_EQ(main.Label(Control::MethodApp(6))->toolTip(),
+              "Extrapolated: the first interval gives 22 % of 1/de (more than 20 %) and depends on "
+              "the 0 % row's diameter (0.04 mm)");
     main.Field(Control::Dia(0))->setText("0.05");
     EXPECT_FALSE(main.Action(MenuItem::Curve)->isEnabled());
     EXPECT_FALSE(main.Action(MenuItem::Summary)->isEnabled());
