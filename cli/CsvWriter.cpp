@@ -2,7 +2,7 @@
 // sample leaves the values empty and puts its message in the error column. After it come the
 // water's temperature (empty for the fixed water) and viscosity, then the ten range verdicts
 // and the geometric mean of K over the methods within range (empty when none is), then the
-// further methods' K values.
+// main values of the soil's description, then the further methods' K values.
 
 #include <ostream>
 
@@ -14,6 +14,7 @@
 #include "calc/RangeSummary.h"
 #include "cli/OutputWriter.h"
 #include "cli/PrintableText.h"
+#include "describe/SoilDescription.h"
 
 namespace Kolvaro {
 namespace {
@@ -31,6 +32,30 @@ std::string CsvField(const std::string& text) {
         }
     }
     return quoted + '"';
+}
+
+// The description's columns, after the error column.
+constexpr const char* DescriptionHeader =
+    ",d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class";
+constexpr std::size_t DescriptionColumnCount = 7;
+
+std::string Number(const std::optional<double>& value) {
+    return value ? RoundTripNumber(WithoutNegativeZero(*value)) : std::string();
+}
+
+std::string DescriptionColumns(const CalcState& state) {
+    const std::optional<SoilDescription> description = DescribeSoil(state.Curve);
+    if (!description)
+        return std::string(DescriptionColumnCount, ',');
+    const std::optional<FolkWardStatistics>& folkWard = description->FolkWard;
+    std::string columns = "," + Number(description->Gradation.D50.Value);
+    columns += "," + Number(description->Gradation.Cc);
+    columns += "," + CsvField(description->Uscs.SymbolText());
+    columns += "," + CsvField(description->Iso.Text());
+    columns += "," + (folkWard ? Number(folkWard->MeanPhi) : std::string());
+    columns += "," + (folkWard ? Number(folkWard->SortingPhi) : std::string());
+    columns += "," + (folkWard ? CsvField(folkWard->SortingClass) : std::string());
+    return columns;
 }
 
 // The further methods' columns, last: "K_" and the method's name (and the unit, as for the
@@ -70,15 +95,15 @@ public:
         for (const MethodTexts& method : MethodData) {
             Out << ",verdict_" << method.Name;
         }
-        Out << ",K_geometric_mean" << FurtherHeader(unitName) << '\n';
+        Out << ",K_geometric_mean" << DescriptionHeader << FurtherHeader(unitName) << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << ",," << std::string(MethodCount + 1, ',') << FurtherFields(outcome, Unit)
-                << '\n';
+                << ",," << std::string(MethodCount + 1, ',')
+                << std::string(DescriptionColumnCount, ',') << FurtherFields(outcome, Unit) << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -95,7 +120,7 @@ public:
         Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
             << RoundTripNumber(water.Viscosity());
         WriteVerdicts(outcome);
-        Out << FurtherFields(outcome, Unit) << '\n';
+        Out << DescriptionColumns(state) << FurtherFields(outcome, Unit) << '\n';
     }
 
 private:

@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "chart/BandScheme.h"
 #include "cli/PrintableText.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/FigurePlan.h"
@@ -51,6 +52,12 @@ public:
             ->check(CLI::IsMember({"png", "svg", "pdf"}))
             ->needs(plot)
             ->type_name("FORMAT");
+        app.add_option("--bands", Bands,
+                       "Class limits drawn as bands behind the curve: form (the entry form's "
+                       "classes, the default), iso (ISO 14688-1) or wentworth (Wentworth 1922)")
+            ->check(CLI::IsMember({"form", "iso", "wentworth"}))
+            ->needs(plot)
+            ->type_name("SCHEME");
         CLI::Option* summary = app.add_option(
             "--summary", Summary,
             "Write the summary (curve, every method's range checked, the mean K; the further "
@@ -130,7 +137,8 @@ public:
         texts.MeanOver = options.MeanOver;
         texts.SummaryUnit = SummaryUnit;
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
-        SampleFigures figures(texts, plotPaths, summaryPaths);
+        SampleFigures figures(texts, plotPaths, summaryPaths,
+                              Chart::BandSchemeByKey(Bands).value_or(Chart::BandSchemeId::Form));
         return ProcessSamples(options, std::cout, std::cerr,
                               [&figures](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();
@@ -154,6 +162,7 @@ private:
     CLI::App* App = nullptr;
     std::string Plot;
     std::string PlotFormat = "png";
+    std::string Bands = "form";
     std::string Summary;
     ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };

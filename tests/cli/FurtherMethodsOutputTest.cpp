@@ -34,16 +34,19 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The fields of a CSV line; a quoted field may hold commas (the ISO soil name does).
 std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string::npos)
-            return fields;
-        start = comma + 1;
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
     }
+    return fields;
 }
 
 std::array<FurtherMethodResult, FurtherMethodCount> EngineResults(const std::string& text) {
@@ -113,9 +116,9 @@ TEST(FurtherMethodsOutput, CsvHasAColumnPerFurtherMethodAfterTheError) {
     ASSERT_EQ(lines.size(), 2u);
     const std::vector<std::string> header = Fields(lines[0]);
     const std::vector<std::string> values = Fields(lines[1]);
-    // After the error column come the water's two, the ten verdicts and the mean, then the
-    // further methods'.
-    constexpr std::size_t First = 18 + MethodCount + 1;
+    // After the error column come the water's two, the ten verdicts and the mean, the soil's
+    // description (seven), then the further methods'.
+    constexpr std::size_t First = 18 + MethodCount + 1 + 7;
     ASSERT_EQ(header.size(), First + FurtherMethodCount);
     ASSERT_EQ(values.size(), header.size());
     EXPECT_EQ(header[15], "error");
