@@ -41,6 +41,9 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
            "Output format: text (default), json (one line per FILE) or csv")
         ->check(CLI::IsMember({"text", "json", "csv"}))
         ->type_name("FORMAT");
+    app->add_option("--sheet", options.Sheet,
+                    "Sheet of the spreadsheet FILEs (.xlsx, .ods) to read (default: the first)")
+        ->type_name("NAME");
     return app;
 }
 

@@ -31,6 +31,8 @@ struct CliOptions {
     std::optional<std::string> HazenFactor;
     std::optional<std::string> UmaFactor;
     OutputFormat Format = OutputFormat::Text;
+    // The sheet of every spreadsheet FILE to read; empty: each file's first sheet.
+    std::string Sheet;
 };
 
 // The app with every option bound to a field of options, which must outlive it.

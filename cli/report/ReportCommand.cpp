@@ -15,6 +15,7 @@
 #include "cli/SampleRun.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/OffscreenQt.h"
+#include "cli/report/OutputNames.h"
 #include "cli/report/ReportOptions.h"
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SamplePrints.h"
@@ -81,9 +82,10 @@ public:
         const MethodChoice methods = ParseMethodList(Report.Methods, umaPossible);
         if (!methods.Error.empty())
             return UsageError(methods.Error);
+        const std::vector<SampleInput> inputs = ReadSampleInputs(options);
         ReportPaths paths;
         if (report) {
-            paths = PlanReportPaths(Report.Path, options.Files);
+            paths = PlanReportPaths(Report.Path, options.Files, OutputStems(inputs));
             if (!paths.Error.empty())
                 return UsageError(paths.Error);
         }
@@ -101,7 +103,7 @@ public:
         std::optional<SamplePrints> prints;
         if (printer)
             prints.emplace(Report, *printer);
-        return ProcessSamples(options, std::cout, std::cerr,
+        return ProcessSamples(inputs, options, std::cout, std::cerr,
                               [&](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();
                                   bool done = true;
