@@ -85,8 +85,8 @@ public:
         if (Plot.empty() && Summary.empty())
             return std::nullopt;
 
-        const std::vector<SampleInput> inputs = ReadSampleInputs(options);
-        const std::vector<std::string> stems = OutputStems(inputs);
+        std::vector<SampleInput> inputs;
+        const std::vector<std::string> stems = PlannedStems(options, inputs);
         std::vector<std::string> plotPaths;
         if (!Plot.empty()) {
             const FigurePaths paths =
@@ -122,6 +122,8 @@ public:
         texts.SampleDate = Text("--sample-date");
         const CLI::Option* noLogo = App->get_option_no_throw("--no-logo");
         texts.NoLogo = noLogo != nullptr && noLogo->count() > 0;
+        if (inputs.empty())
+            inputs = ReadSampleInputs(options);
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
         SampleFigures figures(texts, plotPaths, summaryPaths);
         return ProcessSamples(inputs, options, std::cout, std::cerr,

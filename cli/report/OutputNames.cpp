@@ -58,6 +58,15 @@ std::vector<std::string> OutputStems(const std::vector<std::string>& files) {
     return stems;
 }
 
+std::vector<std::string> PlannedStems(const CliOptions& options, std::vector<SampleInput>& inputs) {
+    for (const std::string& file : options.Files)
+        if (InputKindOf(file) != InputKind::SampleFile) {
+            inputs = ReadSampleInputs(options);
+            return OutputStems(inputs);
+        }
+    return OutputStems(options.Files);
+}
+
 OutputPaths PlanOutputPaths(const std::string& option, const std::string& path,
                             const std::vector<std::string>& files,
                             const std::vector<std::string>& stems, const std::string& extension) {

@@ -21,6 +21,12 @@ std::vector<std::string> OutputStems(const std::vector<SampleInput>& inputs);
 // The same for sample files only (each FILE one sample), as a command line names them.
 std::vector<std::string> OutputStems(const std::vector<std::string>& files);
 
+// The stems of the files' samples, for planning the outputs before the samples are run.
+// Sample files are not read: a usage error is found before any of them is. A lab file (see
+// InputKindOf) must be read to know its samples; then every file is read into inputs,
+// which is otherwise left empty for the caller to fill once the plan holds.
+std::vector<std::string> PlannedStems(const CliOptions& options, std::vector<SampleInput>& inputs);
+
 // Where each input's output goes, or a usage error naming option ("--report"). One input:
 // path is the file, unless it names an existing folder. Several: path must be an existing
 // folder, and each goes to FOLDER/<its stem>.<extension>; two inputs of one name, or an

@@ -82,10 +82,11 @@ public:
         const MethodChoice methods = ParseMethodList(Report.Methods, umaPossible);
         if (!methods.Error.empty())
             return UsageError(methods.Error);
-        const std::vector<SampleInput> inputs = ReadSampleInputs(options);
+        std::vector<SampleInput> inputs;
+        const std::vector<std::string> stems = PlannedStems(options, inputs);
         ReportPaths paths;
         if (report) {
-            paths = PlanReportPaths(Report.Path, options.Files, OutputStems(inputs));
+            paths = PlanReportPaths(Report.Path, options.Files, stems);
             if (!paths.Error.empty())
                 return UsageError(paths.Error);
         }
@@ -96,6 +97,8 @@ public:
                 return UsageError(Report.Printer.empty() ? NoPrinterText()
                                                          : UnknownPrinterText(Report.Printer));
         }
+        if (inputs.empty())
+            inputs = ReadSampleInputs(options);
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
         std::optional<SampleReports> reports;
         if (report)
