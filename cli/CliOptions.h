@@ -33,6 +33,9 @@ struct CliOptions {
     OutputFormat Format = OutputFormat::Text;
     // The sheet of every spreadsheet FILE to read; empty: each file's first sheet.
     std::string Sheet;
+    // The diameter (mm) of the pan's 0 % row in a sample file of masses retained whose pan
+    // holds soil; not given: half the finest sieve.
+    std::optional<double> PanDiameter;
 };
 
 // The app with every option bound to a field of options, which must outlive it.

@@ -56,6 +56,7 @@ std::vector<SampleInput> ImportedInputs(const std::string& file, const ImportedS
         input.File = file;
         input.Sample = sample.Name;
         input.Rows = ToSampleRows(sample);
+        input.Rows.Note = sample.Note;
         inputs.push_back(std::move(input));
     }
     return inputs;
@@ -79,7 +80,7 @@ std::vector<SampleInput> ReadSampleInputs(const CliOptions& options) {
             SampleInput input;
             input.File = file;
             if (text.Error.empty())
-                input.Rows = ParseSampleText(text.Text);
+                input.Rows = ParseSampleText(text.Text, options.PanDiameter);
             else
                 input.Rows.Error = text.Error;
             samples.push_back(std::move(input));

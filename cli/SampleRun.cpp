@@ -20,6 +20,7 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
                         const CliOptions& options) {
     SampleOutcome outcome;
     outcome.File = file;
+    outcome.Note = rows.Note;
     outcome.Sample = WithOptions(rows, options);
     static_cast<RunOutcome&>(outcome) = RunCalculation(outcome.Sample.Input);
     return outcome;

@@ -94,7 +94,8 @@ TEST_F(CliLabFiles, SheetChosenByName) {
     // would the typed rows.
     EXPECT_EQ(masses.ExitCode, 1) << masses.Out.toStdString();
     EXPECT_EQ(masses.Out, "File: " + file +
-                              ": Masses\nError: The last percent must be 100 !\n"
+                              ": Masses\nNote: Total mass 100 g; pan taken at 0.25 mm (half "
+                              "the finest sieve)\nError: The last percent must be 100 !\n"
                               "Field: Percent(2)\n");
     const CalcRun missing = RunKolvaroCalc({file, "--sheet", "Nope"});
     EXPECT_EQ(missing.ExitCode, 2);
@@ -163,6 +164,28 @@ TEST_F(CliLabFiles, OutputsInAFolderAreNamedAfterFileAndSample) {
         RunKolvaroCalc({single, "--report", folder.filePath("single.pdf"), "--methods", "1"});
     EXPECT_EQ(one.ExitCode, 0) << one.Err.toStdString();
     EXPECT_TRUE(QFile::exists(folder.filePath("single.pdf")));
+}
+
+TEST_F(CliLabFiles, SampleFileOfMassesWithItsPan) {
+    const QString file =
+        Write("masses.csv", "Sieve (mm),Retained (g)\n4,0\n2,30\n1,40\n0.5,20\nPan,10\n");
+    const CalcRun assumed = RunKolvaroCalc({file});
+    EXPECT_EQ(assumed.ExitCode, 0) << assumed.Err.toStdString();
+    EXPECT_TRUE(assumed.Out.startsWith(
+        "File: " + file +
+        "\nNote: Total mass 100 g; pan taken at 0.25 mm (half the finest sieve)\n+3\""));
+    const CalcRun given = RunKolvaroCalc({file, "--pan-diameter", "0.1"});
+    EXPECT_EQ(given.ExitCode, 0) << given.Err.toStdString();
+    EXPECT_TRUE(given.Out.startsWith("File: " + file + "\nNote: Total mass 100 g\n"));
+    EXPECT_NE(assumed.Out, given.Out); // the 0 % row moved
+    const CalcRun tooLarge = RunKolvaroCalc({file, "--pan-diameter", "0.5"});
+    EXPECT_EQ(tooLarge.ExitCode, 2);
+    EXPECT_TRUE(tooLarge.Err.contains("pan's diameter")) << tooLarge.Err.toStdString();
+    for (const char* bad : {"abc", "0", "-1", "1,5"}) {
+        const CalcRun run = RunKolvaroCalc({file, "--pan-diameter", bad});
+        EXPECT_EQ(run.ExitCode, 2) << bad;
+        EXPECT_TRUE(run.Err.contains("is not a diameter above 0 mm")) << run.Err.toStdString();
+    }
 }
 
 TEST(OutputNames, SafeAndUnique) {
