@@ -252,9 +252,10 @@ std::optional<CalcError> RunCalculation(CalcState& state, const CalcInput& input
 
 void RunCalculation(RunOutcome& outcome, const CalcInput& input, CalcWindow* window,
                     const Water& water) {
-    Drive(outcome.State, input, water, window, [&outcome, &input](const Check& failed) {
+    Drive(outcome.State, input, water, window, [&outcome, &input, &water](const Check& failed) {
         outcome.Error = failed;
         outcome.Findings = FindingsOf(input, outcome.State, !failed);
+        outcome.Findings.Water = water;
     });
 }
 

@@ -11,8 +11,9 @@ inline constexpr int YesNo = 4;
 // Icons.
 inline constexpr int Question = 32;
 inline constexpr int Exclamation = 48;
-// The second button as the default one.
+// The second or the third button as the default one.
 inline constexpr int DefaultButton2 = 256;
+inline constexpr int DefaultButton3 = 512;
 
 // Answers.
 inline constexpr int AnswerOk = 1;

@@ -14,7 +14,8 @@ namespace Kolvaro {
 struct MethodTexts {
     std::string_view Name;
     std::string_view Applicability; // n here is the uniformity shown on the results panel
-    // The numeric clauses of Applicability, in its order; none where it names soil types only.
+    // The clauses of Applicability as tests, in its order: its numbers, and its soil-type
+    // words as bands of d50 and a largest share of fines.
     std::span<const RangeBound> Bounds;
 };
 

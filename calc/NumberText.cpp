@@ -290,4 +290,14 @@ std::string FormatPlain(double value, char separator) {
            d.Digits.substr(static_cast<std::size_t>(integerDigits));
 }
 
+std::string FormatSignificant(double value, int digits, char separator) {
+    if (value == 0.0 || !std::isfinite(value))
+        return FormatPlain(value, separator);
+    char text[64];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+    const std::optional<double> rounded = ParseWholeDecimal(std::string_view(text, end.ptr));
+    return FormatPlain(rounded ? *rounded : value, separator);
+}
+
 } // namespace Kolvaro

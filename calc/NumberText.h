@@ -52,5 +52,7 @@ std::string FormatWhole(double value);
 // Plain number text: the shortest text with at most 15 significant digits, no grouping,
 // exponent form (1.5E-07) only for very small or very large values.
 std::string FormatPlain(double value, char separator = '.');
+// The value rounded to a number of significant digits, in FormatPlain's form: 0.0383, 9.8.
+std::string FormatSignificant(double value, int digits, char separator = '.');
 
 } // namespace Kolvaro

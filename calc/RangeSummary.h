@@ -2,13 +2,20 @@
 // The spread of K over the methods whose stated range the sample lies within.
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "calc/CalcState.h"
 #include "calc/RangeVerdict.h"
+#include "calc/RunOutcome.h"
 
 namespace Kolvaro {
 
 inline constexpr double CmPerSecondToMetresPerDay = 864.0; // 0.01 m/cm x 86400 s/d
+
+// Uma's K under a compaction factor: the summary and the manual add this after its name.
+inline constexpr const char* UmaFactorCaveat =
+    "the factor's unit basis is not stated; compare with the other methods before use";
 
 struct RangeSummary {
     int Counted = 0;            // methods within range with a positive K
@@ -16,12 +23,18 @@ struct RangeSummary {
     double GeometricMean = 0.0; // cm/s; 0 when Counted is 0
     double Lowest = 0.0;        // cm/s
     double Highest = 0.0;       // cm/s
+    // exp of the sample standard deviation of ln K (a factor, 1 or more); from two methods.
+    std::optional<double> GeometricStandardDeviation;
+    std::vector<int> Methods; // the counted methods' numbers, in method order
 };
 
-// Over the methods whose verdict is Within. A geometric mean needs positive values, so a K of
-// zero or below (Hazen with a porosity below 0.16, Beyer with a uniformity above 500) is
-// counted apart. Uma without a compaction factor is descriptive and never counted.
+// Over the methods whose verdict is Within: only "within" counts, never "outside", "partly
+// checked" or "extrapolated". A geometric mean needs positive values, so a K of zero or below
+// (Hazen with a porosity below 0.16, Beyer with a uniformity above 500) is counted apart.
 RangeSummary SummarizeWithinRange(const CalcState& state,
                                   const std::array<RangeVerdict, MethodCount>& verdicts);
+// The same over the run's verdicts, leaving out a method without a K (Uma without its
+// compaction factor).
+RangeSummary SummarizeWithinRange(const CalcState& state, const RunFindings& findings);
 
 } // namespace Kolvaro

@@ -9,6 +9,7 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcState.h"
 #include "calc/RangeVerdict.h"
+#include "calc/Water.h"
 
 namespace Kolvaro {
 
@@ -33,10 +34,18 @@ struct RunFindings {
     // Each method's stated range checked, by method - 1; all Descriptive unless the run
     // succeeded.
     std::array<RangeVerdict, MethodCount> Verdicts{};
+    // The water the conductivities were computed for: the fixed water unless a temperature
+    // was given. Every output that shows K names it when it has a temperature.
+    Kolvaro::Water Water;
+    // d50, mm, read off the curve as d10..d60 are; 0 unless the run succeeded.
+    double D50 = 0.0;
 
     bool PorosityMeasured() const { return Porosity == PorositySource::Measured; }
     // False only for Uma without its compaction factor.
     bool KAvailable(int method) const { return method != Uma || UmaAvailable; }
+    // Whether the method's K scales with the water's viscosity (DependsOnViscosity): false
+    // for Hazen and Uma when their compaction factors replace the general formula.
+    bool DependsOnWater(int method) const;
 };
 
 struct RunOutcome {

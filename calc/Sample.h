@@ -17,6 +17,9 @@ struct Sample {
     std::string SampleID;
     std::string SampleInterval;
     std::string SampleDate;
+    // The water temperature, °C, as typed or read; empty: the program's fixed water. Set in
+    // the window's Options menu, not on the form; a change of it is a calculation input's.
+    std::string WaterTemperature;
     friend bool operator==(const Sample&, const Sample&) = default;
 };
 

@@ -34,7 +34,7 @@ struct MarkedDiameter {
 // One size class between two of the engine's boundaries, clipped to the axis.
 struct ClassBand {
     std::string Name;      // "Clay", "Silt", "Sand", "Gravel", "+3\""
-    double Fraction = 0.0; // the engine's soil fraction, 0..1
+    double Fraction = 0.0; // the class's share read off the drawn curve, 0..1
     std::string Percent;   // "97%", as the results panel shows it
     double FromX = 0.0;    // 0..1 along the axis; FromX == ToX when off the axis
     double ToX = 0.0;
@@ -60,7 +60,7 @@ struct CurveChart {
     std::vector<PlotPoint> Curve;       // the polyline the engine interpolates along
     std::vector<MarkedDiameter> Marked; // d10, d17, d20, d60
     std::vector<ClassBand> Bands;       // Clay, Silt, Sand, Gravel, +3", fine to coarse
-    std::vector<std::string> Legend;    // uniformity, porosity, the five fractions
+    std::vector<std::string> Legend;    // uniformity, porosity, the shares, the limits, notes
 };
 
 } // namespace Kolvaro::Chart

@@ -1,7 +1,11 @@
 #include "chart/CurveChartBuilder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
+#include "calc/DrawnCurve.h"
 #include "calc/NumberText.h"
 #include "calc/SizeClasses.h"
 
@@ -39,30 +43,34 @@ double Clamp01(double value) {
     return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
 }
 
-void AddBands(CurveChart& chart, const CalcState& state) {
-    using namespace SizeClasses;
-    const struct {
-        const char* Name;
-        double Fraction;
-        double From; // mm; 0: from the axis' left end
-        double To;   // mm; 0: to the axis' right end
-    } classes[] = {{"Clay", state.Clay, 0.0, ClaySiltBoundary},
-                   {"Silt", state.Silt, ClaySiltBoundary, SiltSandBoundary},
-                   {"Sand", state.Sand, SiltSandBoundary, SandGravelBoundary},
-                   {"Gravel", state.Gravel, SandGravelBoundary, GravelPlus3Boundary},
-                   {"+3\"", state.Plus3, GravelPlus3Boundary, 0.0}};
-    for (const auto& sizeClass : classes) {
+} // namespace
+
+void AddBands(CurveChart& chart, const SizeCurve& curve, std::span<const double> limits,
+              std::span<const std::string_view> names) {
+    const std::vector<double> shares = ClassSharesOnCurve(curve, limits);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
         ClassBand band;
-        band.Name = sizeClass.Name;
-        band.Fraction = sizeClass.Fraction;
-        band.Percent = FormatPercent(sizeClass.Fraction);
-        band.FromX = sizeClass.From > 0.0 ? Clamp01(chart.Axis.X(sizeClass.From)) : 0.0;
-        band.ToX = sizeClass.To > 0.0 ? Clamp01(chart.Axis.X(sizeClass.To)) : 1.0;
+        band.Name = i < names.size() ? std::string(names[i]) : std::string();
+        band.Fraction = shares[i];
+        band.Percent = FormatPercent(shares[i]);
+        band.FromX = i > 0 ? Clamp01(chart.Axis.X(limits[i - 1])) : 0.0;
+        band.ToX = i < limits.size() ? Clamp01(chart.Axis.X(limits[i])) : 1.0;
         chart.Bands.push_back(band);
     }
 }
 
-} // namespace
+std::string LimitsText(std::span<const double> limits, std::span<const std::string_view> names,
+                       bool withUnits) {
+    std::string text;
+    for (std::size_t i = 0; i < limits.size() && i < names.size(); ++i) {
+        std::string name(names[i]);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        text += (text.empty() ? "" : ", ") + name + " < " + FormatPlain(limits[i]) +
+                (withUnits ? " mm" : "");
+    }
+    return text + (withUnits ? "" : " mm");
+}
 
 CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
     CurveChart chart;
@@ -100,7 +108,7 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
              std::string(mark.Name) + " = " + FormatReadable(mark.Diameter, 4) + " mm",
              {chart.Axis.X(mark.Diameter), mark.Fraction}});
 
-    AddBands(chart, state);
+    AddBands(chart, curve, SizeClasses::Boundaries, SizeClassNames);
 
     chart.Legend.push_back("Uniformity U = d60 / d10 = " +
                            FormatReadable(state.UniformityRatio, 3));
@@ -110,7 +118,42 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
     for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it)
         fractions += (fractions.empty() ? "" : "   ") + it->Name + " " + it->Percent;
     chart.Legend.push_back(fractions);
+    chart.Legend.push_back(LimitsText(SizeClasses::Boundaries, SizeClassNames, false));
     return chart;
+}
+
+CurveChart BuildCurveChart(const CalcState& state, const RunFindings& findings) {
+    CurveChart chart = BuildCurveChart(state, findings.PorosityMeasured());
+    if (chart.Problem.empty())
+        for (const std::string& note : ExtrapolationNotes(state, findings.Verdicts))
+            chart.Legend.push_back(note);
+    return chart;
+}
+
+std::vector<std::string> ExtrapolationNotes(const CalcState& state,
+                                            const std::array<RangeVerdict, MethodCount>& verdicts) {
+    // Methods with one reason share one note: "Extrapolated (Hazen, Slichter): d10 = ...".
+    std::vector<std::pair<std::string, std::string>> notes; // reason, method names
+    for (int i = 1; i <= MethodCount; ++i) {
+        const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
+        if (verdict.Outcome != RangeOutcome::Extrapolated)
+            continue;
+        const std::string& name = state.Methods.Method(i).Name;
+        auto same = std::find_if(notes.begin(), notes.end(),
+                                 [&](const auto& note) { return note.first == verdict.Reason; });
+        if (same == notes.end())
+            notes.emplace_back(verdict.Reason, name);
+        else
+            same->second += ", " + name;
+    }
+    // The legend is short of room: the reason without its closing words, which "Extrapolated"
+    // says already.
+    std::vector<std::string> lines;
+    for (const auto& [reason, names] : notes) {
+        const std::size_t depends = reason.find(" and depend");
+        lines.push_back("Extrapolated (" + names + "): " + reason.substr(0, depends));
+    }
+    return lines;
 }
 
 } // namespace Kolvaro::Chart

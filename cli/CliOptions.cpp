@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "calc/NumberText.h"
+#include "calc/WaterTemperatureText.h"
 #include "cli/PrintableText.h"
 
 namespace Kolvaro {
@@ -35,6 +36,28 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
          "Compaction factor of Hazen's method (default: the file's \"# Compaction (Hazen):\")");
     text("--uma-factor", options.UmaFactor,
          "Compaction factor of Uma's method (default: the file's \"# Compaction (Uma):\")");
+    app->add_option_function<std::string>(
+           "--temperature", [&options](const std::string& value) { options.Temperature = value; },
+           "Water temperature, degrees C, 0 < T <= 100: K for the viscosity of water at T "
+           "(default: the file's \"# Water Temperature (°C):\", else the fixed 1.14 mm²/s)")
+        ->check([](const std::string& value) { return WaterTemperatureProblem(value); }, "")
+        ->type_name("T");
+    app->add_option_function<std::string>(
+           "--unit",
+           [&options](const std::string& name) {
+               options.Unit = ParseConductivityUnit(name).value_or(options.Unit);
+           },
+           "Unit of K in the text and CSV output: " + ConductivityUnitChoices() +
+               " (default cm/s; JSON is always in cm/s)")
+        ->check(
+            [](const std::string& name) {
+                return ParseConductivityUnit(name)
+                           ? std::string()
+                           : "the unit must be one of " + ConductivityUnitChoices() + ", not \"" +
+                                 name + "\"";
+            },
+            "")
+        ->type_name("UNIT");
     static const std::map<std::string, OutputFormat> formats{
         {"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"csv", OutputFormat::Csv}};
     app->add_option_function<std::string>(

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/ConductivityUnits.h"
+
 namespace CLI {
 class App;
 class ParseError;
@@ -30,7 +32,12 @@ struct CliOptions {
     std::optional<std::string> Porosity;
     std::optional<std::string> HazenFactor;
     std::optional<std::string> UmaFactor;
+    // --temperature: the water temperature text, checked when parsed, in place of the file's
+    // "# Water Temperature (°C):"; neither: the program's fixed water.
+    std::optional<std::string> Temperature;
     OutputFormat Format = OutputFormat::Text;
+    // --unit: the unit of K in the text and CSV output; JSON stays in cm/s.
+    ConductivityUnit Unit = ConductivityUnit::CentimetresPerSecond;
     // The sheet of every spreadsheet FILE to read; empty: each file's first sheet.
     std::string Sheet;
     // The diameter (mm) of the pan's 0 % row in a sample file of masses retained whose pan

@@ -1,10 +1,14 @@
 // CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
-// sample leaves the values empty and puts its message in the last column.
+// sample leaves the values empty and puts its message in the error column. After it come the
+// water's temperature (empty for the fixed water) and viscosity, then the ten range verdicts
+// and the geometric mean of K over the methods within range (empty when none is).
 
 #include <ostream>
 
+#include "calc/ConductivityText.h"
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
 #include "cli/OutputWriter.h"
 #include "cli/PrintableText.h"
 
@@ -28,19 +32,26 @@ std::string CsvField(const std::string& text) {
 
 class CsvWriter final : public OutputWriter {
 public:
-    explicit CsvWriter(std::ostream& out) : Out(out) {
+    CsvWriter(std::ostream& out, ConductivityUnit unit) : Out(out), Unit(unit) {
+        const std::string unitName = Unit == ConductivityUnit::CentimetresPerSecond
+                                         ? std::string()
+                                         : " (" + std::string(ConductivityUnitName(Unit)) + ")";
         Out << "file,d10,d60,uniformity,porosity";
         for (const MethodTexts& method : MethodData) {
-            Out << ",K_" << method.Name;
+            Out << ",K_" << CsvField(std::string(method.Name) + unitName);
         }
-        Out << ",error\n";
+        Out << ",error,temperature,viscosity";
+        for (const MethodTexts& method : MethodData) {
+            Out << ",verdict_" << method.Name;
+        }
+        Out << ",K_geometric_mean\n";
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << '\n';
+                << ",," << std::string(MethodCount + 1, ',') << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -49,19 +60,37 @@ public:
             Out << ',' << RoundTripNumber(WithoutNegativeZero(value));
         }
         for (int number = 1; number <= MethodCount; ++number) {
-            Out << ',' << RoundTripNumber(WithoutNegativeZero(state.Methods.Method(number).K));
+            Out << ',' << ConductivityText(Unit, state.Methods.Method(number).K, [](double k) {
+                return RoundTripNumber(WithoutNegativeZero(k));
+            });
         }
-        Out << ",\n";
+        const Water& water = outcome.Findings.Water;
+        Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
+            << RoundTripNumber(water.Viscosity());
+        WriteVerdicts(outcome);
+        Out << '\n';
     }
 
 private:
+    void WriteVerdicts(const SampleOutcome& outcome) {
+        for (const RangeVerdict& verdict : outcome.Findings.Verdicts) {
+            Out << ',' << RangeOutcomeKey(verdict.Outcome);
+        }
+        const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+        Out << ',';
+        if (summary.Counted > 0) {
+            Out << RoundTripNumber(summary.GeometricMean);
+        }
+    }
+
     std::ostream& Out;
+    ConductivityUnit Unit;
 };
 
 } // namespace
 
-std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out) {
-    return std::make_unique<CsvWriter>(out);
+std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out, ConductivityUnit unit) {
+    return std::make_unique<CsvWriter>(out, unit);
 }
 
 } // namespace Kolvaro

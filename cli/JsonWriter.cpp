@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
+#include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
 #include "cli/OutputWriter.h"
 
@@ -91,8 +93,33 @@ private:
     bool First = true;
 };
 
+// k = K nu / g of the method, m^2 and darcy, for the water of its K; null where K is "N/A".
+void AddPermeability(JsonLine& line, const RunOutcome& outcome, int method) {
+    if (!outcome.Findings.KAvailable(method)) {
+        line.AddNull("permeability_m2");
+        line.AddNull("permeability_darcy");
+        return;
+    }
+    const double squareMetres = IntrinsicPermeability(outcome.State, method);
+    line.Add("permeability_m2", squareMetres);
+    line.Add("permeability_darcy", Darcies(squareMetres));
+}
+
+// The water K was computed for: "temperature" in degrees C (null for the program's fixed
+// water) and its kinematic "viscosity" in mm^2/s.
+void AddWater(JsonLine& line, const RunOutcome& outcome) {
+    const Water& water = outcome.Findings.Water;
+    if (water.Temperature())
+        line.Add("temperature", *water.Temperature());
+    else
+        line.AddNull("temperature");
+    line.Add("viscosity", water.Viscosity());
+}
+
 // Each method's stated range checked against the sample: "rangeVerdict" is "within",
-// "outside" or "descriptive", "rangeReason" the values checked or the bounds that fail.
+// "outside", "partly checked" or "extrapolated" ("descriptive" is left from failed runs),
+// "rangeReason" the values checked, the clauses that fail, the words left untested or why
+// the result depends on the 0 % row.
 void AddMethods(JsonLine& line, const RunOutcome& outcome) {
     const MethodTable& methods = outcome.State.Methods;
     const std::array<RangeVerdict, MethodCount>& verdicts = outcome.Findings.Verdicts;
@@ -112,9 +139,46 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(number - 1)];
         line.Add("rangeVerdict", std::string(RangeOutcomeKey(verdict.Outcome)));
         line.Add("rangeReason", verdict.Reason);
+        AddPermeability(line, outcome, number);
         line.Close();
     }
     line.Text += ']';
+}
+
+// The spread of K over the methods within their stated ranges, as the summary gives it:
+// "geometricMean" in cm/s (null when no method counts), "geometricStandardDeviation" a factor
+// (null below two methods), "count", "lowest" and "highest" in cm/s, and the counted methods'
+// names.
+void AddSummary(JsonLine& line, const RunOutcome& outcome) {
+    const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+    line.Key("summary");
+    line.Open();
+    if (summary.Counted > 0) {
+        line.Add("geometricMean", summary.GeometricMean);
+    } else {
+        line.AddNull("geometricMean");
+    }
+    if (summary.GeometricStandardDeviation) {
+        line.Add("geometricStandardDeviation", *summary.GeometricStandardDeviation);
+    } else {
+        line.AddNull("geometricStandardDeviation");
+    }
+    line.Add("count", summary.Counted);
+    if (summary.Counted > 0) {
+        line.Add("lowest", summary.Lowest);
+        line.Add("highest", summary.Highest);
+    } else {
+        line.AddNull("lowest");
+        line.AddNull("highest");
+    }
+    line.Key("methods");
+    line.Text += '[';
+    for (std::size_t i = 0; i < summary.Methods.size(); ++i) {
+        line.Text += i > 0 ? "," : "";
+        line.Text += nlohmann::json(outcome.State.Methods.Method(summary.Methods[i]).Name).dump();
+    }
+    line.Text += ']';
+    line.Close();
 }
 
 void AddResults(JsonLine& line, const SampleOutcome& outcome) {
@@ -133,6 +197,9 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     line.Add("porosity", state.PorosityUsed);
     line.Add("porosityEstimated", !outcome.Findings.PorosityMeasured());
     AddMethods(line, outcome);
+    AddWater(line, outcome);
+    line.Add("d50", outcome.Findings.D50);
+    AddSummary(line, outcome);
 }
 
 class JsonWriter final : public OutputWriter {

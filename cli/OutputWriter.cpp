@@ -5,16 +5,17 @@
 
 namespace Kolvaro {
 
-std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out) {
+std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out,
+                                               ConductivityUnit unit) {
     switch (format) {
     case OutputFormat::Json:
         return MakeJsonWriter(out);
     case OutputFormat::Csv:
-        return MakeCsvWriter(out);
+        return MakeCsvWriter(out, unit);
     case OutputFormat::Text:
         break;
     }
-    return MakeTextWriter(out);
+    return MakeTextWriter(out, unit);
 }
 
 std::string RoundTripNumber(double value) {

@@ -17,13 +17,19 @@ public:
 };
 
 // What the results panel shows, in its number forms, one block per sample.
-std::unique_ptr<OutputWriter> MakeTextWriter(std::ostream& out);
+// K in unit, which the table's head names.
+std::unique_ptr<OutputWriter>
+MakeTextWriter(std::ostream& out, ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond);
 // JSON Lines: one object per sample.
 std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out);
-// A header line (written at once), then one line per sample.
-std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out);
+// A header line (written at once), then one line per sample; K in unit, which the K columns'
+// names state unless it is cm/s.
+std::unique_ptr<OutputWriter>
+MakeCsvWriter(std::ostream& out, ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond);
 
-std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out);
+std::unique_ptr<OutputWriter>
+MakeOutputWriter(OutputFormat format, std::ostream& out,
+                 ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond);
 
 // The shortest text that reads back as the same double, with '.' whatever the locale.
 std::string RoundTripNumber(double value);

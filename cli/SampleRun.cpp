@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "calc/CalculationRun.h"
+#include "calc/SampleWater.h"
 #include "cli/OutputWriter.h"
 #include "cli/PrintableText.h"
 
@@ -13,6 +14,7 @@ Sample WithOptions(Sample sample, const CliOptions& options) {
     input.Porosity = options.Porosity.value_or(input.Porosity);
     input.CompactionHazen = options.HazenFactor.value_or(input.CompactionHazen);
     input.CompactionUma = options.UmaFactor.value_or(input.CompactionUma);
+    sample.WaterTemperature = options.Temperature.value_or(sample.WaterTemperature);
     return sample;
 }
 
@@ -22,13 +24,20 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
     outcome.File = file;
     outcome.Note = rows.Note;
     outcome.Sample = WithOptions(rows, options);
-    static_cast<RunOutcome&>(outcome) = RunCalculation(outcome.Sample.Input);
+    // A file's temperature that is no temperature fails the sample as a bad porosity does.
+    const std::optional<Water> water = SampleWater(outcome.Sample);
+    if (!water) {
+        outcome.Error = CalcError{SampleWaterProblem(outcome.Sample), {}};
+        return outcome;
+    }
+    static_cast<RunOutcome&>(outcome) = RunCalculation(outcome.Sample.Input, *water);
     return outcome;
 }
 
 int ProcessSamples(const std::vector<SampleInput>& inputs, const CliOptions& options,
                    std::ostream& out, std::ostream& err, const SampleHook& afterSample) {
-    const std::unique_ptr<OutputWriter> writer = MakeOutputWriter(options.Format, out);
+    const std::unique_ptr<OutputWriter> writer =
+        MakeOutputWriter(options.Format, out, options.Unit);
     bool anyUnreadable = false;
     bool anyReportFailed = false;
     bool anyFailed = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/DrawnCurve.h"
 #include "calc/SizeCurveSteps.h"
 
 namespace Kolvaro {
@@ -28,28 +29,18 @@ CurveReading CurveReader::DiameterAt(double fraction) {
 CurveReading CurveReader::FractionFinerThan(double diameter) const {
     const SizeCurve& curve = Scratch.Curve;
     const int count = curve.Count();
-    if (diameter <= curve.Point(1).Diameter)
-        return {.Value = 0.0};
-    if (diameter >= curve.Point(count).Diameter)
-        return {.Value = 1.0};
+    CurveReading reading{.Value = FractionFinerOnCurve(curve, diameter)};
+    if (diameter <= curve.Point(1).Diameter || diameter >= curve.Point(count).Diameter)
+        return reading;
     int lower = 1; // the last row at or below the diameter; lower < count
     while (curve.Point(lower + 1).Diameter <= diameter)
         ++lower;
-    const SievePoint& below = curve.Point(lower);
-    const SievePoint& above = curve.Point(lower + 1);
-    if (below.Diameter == diameter)
-        return {.Value = below.Fraction};
-    CurveReading reading;
+    if (curve.Point(lower).Diameter == diameter)
+        return reading;
     if (lower == 1)
         reading.Span = CurveSpan::BelowFirstRow;
     else if (lower + 1 == count)
         reading.Span = CurveSpan::AboveLastRow;
-    // Linear in log(diameter). Two neighbouring diameters may round to one logarithm: the
-    // reading then stays on the lower row rather than dividing by zero.
-    const double span = std::log(above.Diameter) - std::log(below.Diameter);
-    double weight = span > 0.0 ? (std::log(diameter) - std::log(below.Diameter)) / span : 0.0;
-    weight = std::clamp(std::isfinite(weight) ? weight : 0.0, 0.0, 1.0);
-    reading.Value = below.Fraction + (above.Fraction - below.Fraction) * weight;
     return reading;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "calc/ConductivityUnits.h"
 #include "calc/RunOutcome.h"
 #include "calc/Sample.h"
 
@@ -16,6 +17,8 @@ struct ReportInput {
     RunFindings Run;
     std::array<bool, 11> PrintChk{}; // index 1..10 = method number; index 0 unused
     bool PrintLogo = true;
+    // The summary's second K column beside cm/s.
+    ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };
 
 // The one way a report's input is put together, for the window and kolvaro-calc alike.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/NumberText.h"
+#include "calc/WaterTemperatureText.h"
 #include "report/ReportLayout.h"
 #include "report/RightAligned.h"
 #include "report/SurfaceFont.h"
@@ -17,6 +18,20 @@ void PrintSampleLine(PrintingSurface& surface, const std::string& label, const s
     surface.SetCurrentX(LeftMargin);
     surface.Print(label, PrintEnd::NextZone);
     surface.Print(value, PrintEnd::NewLine);
+}
+
+// "Water at 20 °C, ν = 1.0034 mm²/s" for a run at a given water temperature only, so that a
+// page for the fixed water is the one it has always been. It stands at the right edge of the
+// sample block's Interval line: a line below the block would run into the title when the
+// porosity line is there too.
+void PrintWaterLine(PrintingSurface& surface, double y, const Water& water, char separator) {
+    const std::string caption = WaterCaption(water, separator);
+    if (caption.empty())
+        return;
+    const double below = surface.CurrentY();
+    surface.SetCurrentY(y);
+    PrintRightAligned(surface, caption, DateRightEdge, PrintEnd::NewLine);
+    surface.SetCurrentY(below);
 }
 
 void PrintHeader(PrintingSurface& surface, const ReportInput& input, const ReportLocale& locale) {
@@ -38,9 +53,11 @@ void PrintHeader(PrintingSurface& surface, const ReportInput& input, const Repor
 
     PrintSampleLine(surface, "Sample ID:  ", sample.SampleID);
     PrintSampleLine(surface, "Sample Date:", sample.SampleDate);
+    const double intervalY = surface.CurrentY();
     PrintSampleLine(surface, "Interval:   ", sample.SampleInterval);
     if (input.Run.PorosityMeasured())
         PrintSampleLine(surface, "Porosity:   ", sample.Input.Porosity);
+    PrintWaterLine(surface, intervalY, input.Run.Water, locale.DecimalSeparator);
 }
 
 void PrintColumnHeads(PrintingSurface& surface, const std::string& second) {

@@ -1,5 +1,8 @@
 #include "samplefile/SampleFields.h"
 
+#include "calc/SampleWater.h"
+#include "samplefile/SampleFileLines.h"
+
 namespace Kolvaro {
 
 std::string& SampleFieldText(Sample& sample, std::size_t index) {
@@ -25,6 +28,24 @@ std::string& SampleFieldText(Sample& sample, std::size_t index) {
 
 const std::string& SampleFieldText(const Sample& sample, std::size_t index) {
     return SampleFieldText(const_cast<Sample&>(sample), index);
+}
+
+} // namespace Kolvaro
+
+namespace Kolvaro {
+
+const char* SampleFileFieldCaption(std::size_t field) {
+    return field < SampleFieldCaptions.size() ? SampleFieldCaptions[field]
+                                              : WaterTemperatureCaption;
+}
+
+std::string& SampleFileFieldText(Sample& sample, std::size_t field) {
+    return field < SampleFieldCaptions.size() ? SampleFieldText(sample, field)
+                                              : sample.WaterTemperature;
+}
+
+const std::string& SampleFileFieldText(const Sample& sample, std::size_t field) {
+    return SampleFileFieldText(const_cast<Sample&>(sample), field);
 }
 
 } // namespace Kolvaro

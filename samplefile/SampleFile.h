@@ -7,10 +7,11 @@
 // header that names the columns, a table from the largest sieve down, decimal commas.
 //
 // Field lines: before the first row (or header), a comment "# Caption: text" with one of the
-// form's captions (SampleFieldCaptions) gives that field's text; every other comment stays a
-// comment. A field's text or a row's cell in double quotes is read with the escapes \" \\ \t
-// \n \r and \xHH (the byte HH), so blanks at its ends and any other character survive; a
-// quoted text that does not close or holds another escape is taken as it stands.
+// form's captions (SampleFieldCaptions) gives that field's text, and "# Water Temperature (°C):
+// text" the sample's water temperature; every other comment stays a comment. A field's text or a
+// row's cell in double quotes is read with the escapes \" \\ \t \n \r and \xHH (the byte HH), so
+// blanks at its ends and any other character survive; a quoted text that does not close or holds
+// another escape is taken as it stands.
 
 #include <array>
 #include <cstddef>
@@ -52,8 +53,16 @@ SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiame
 
 // The text that ParseSampleText reads back as exactly this sample: the comment line
 // "# Kolvaro sample" (the file's type for the desktop), a field line for each field that holds
-// text, in form order, the header line, then the rows down to the last one
-// that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
+// text, in form order, then the water temperature's when it holds text, the header line, then the
+// rows down to the last one that holds text, a blank row as a lone ",". UTF-8, lines ended by LF.
 std::string FormatSampleText(const Sample& sample);
+
+// The text that ParseSampleText reads back as exactly this sample, in the form of original,
+// the text of the file it was opened from: its comment lines, unknown field lines, blank
+// lines, header, separator, decimal commas, line ends and order of rows stay as they were, and
+// its field lines and rows take the sample's texts. Where the file's form cannot hold the
+// sample (or original is no sample), the rows get the form's own header, and failing that the
+// whole text is FormatSampleText's.
+std::string FormatSampleTextLike(const Sample& sample, std::string_view original);
 
 } // namespace Kolvaro

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "calc/Blanks.h"
+#include "calc/SampleWater.h"
 #include "samplefile/QuotedText.h"
 #include "samplefile/SampleFields.h"
+#include "samplefile/SampleFileLines.h"
 #include "samplefile/SieveTable.h"
 #include "samplefile/Utf8.h"
 
@@ -43,23 +45,12 @@ bool SameCaption(std::string_view text, std::string_view caption) {
     return true;
 }
 
-// A comment line "# Caption: text" with one of the form's captions sets that field's text.
-bool ReadFieldLine(std::string_view line, SampleRows& rows) {
-    line.remove_prefix(1); // the '#'
-    line = TrimBlanks(line);
-    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index) {
-        const std::string_view caption = SampleFieldCaptions[index];
-        if (!SameCaption(line, caption)) {
-            continue;
-        }
-        const std::string_view value = TrimBlanks(line.substr(caption.size()));
-        std::size_t end = 0;
-        std::optional<std::string> quoted = ReadQuotedText(value, end);
-        SampleFieldText(rows, index) =
-            quoted && end == value.size() ? std::move(*quoted) : std::string(value);
-        return true;
-    }
-    return false;
+// The text after a field line's caption, unquoted when it is one quoted text.
+std::string FieldLineValue(std::string_view line, std::string_view caption) {
+    const std::string_view value = TrimBlanks(line.substr(caption.size()));
+    std::size_t end = 0;
+    std::optional<std::string> quoted = ReadQuotedText(value, end);
+    return quoted && end == value.size() ? std::move(*quoted) : std::string(value);
 }
 
 // A refused table, as the file's problem: "line N: ...".
@@ -91,6 +82,22 @@ std::string ProblemText(const SieveTableProblem& problem) {
 
 } // namespace
 
+std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line) {
+    line = TrimBlanks(line);
+    if (!line.starts_with('#')) {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    line = TrimBlanks(line);
+    for (std::size_t field = 0; field < SampleFileFieldCount; ++field) {
+        const std::string_view caption = SampleFileFieldCaption(field);
+        if (SameCaption(line, caption)) {
+            return SampleFieldLine{field, FieldLineValue(line, caption)};
+        }
+    }
+    return std::nullopt;
+}
+
 SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiameter) {
     SampleRows rows;
     rows.Error = CheckText(text);
@@ -106,7 +113,9 @@ SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiame
         const std::string_view trimmed = TrimBlanks(line.Text);
         if (trimmed.starts_with('#')) {
             if (tableLines.empty()) {
-                ReadFieldLine(trimmed, rows);
+                if (std::optional<SampleFieldLine> field = ReadSampleFieldLine(trimmed)) {
+                    SampleFileFieldText(rows, field->Field) = std::move(field->Text);
+                }
             }
             continue;
         }

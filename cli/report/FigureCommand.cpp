@@ -57,6 +57,15 @@ public:
             "Write the one-page summary (curve, every method's range checked, the mean K) to this "
             "PDF; with several FILEs, an existing folder that gets FILE-name.pdf");
         summary->type_name("PDF");
+        app.add_option_function<std::string>(
+               "--summary-unit",
+               [this](const std::string& name) {
+                   SummaryUnit = ParseConductivityUnit(name).value_or(SummaryUnit);
+               },
+               "Unit of the summary's second K column beside cm/s: m/d (default), m/s or ft/d")
+            ->check(CLI::IsMember({"m/d", "m/s", "ft/d"}))
+            ->needs(summary)
+            ->type_name("UNIT");
         // The curve and the summary are written in a pass of their own.
         if (CLI::Option* report = app.get_option_no_throw("--report")) {
             plot->excludes(report);
@@ -122,6 +131,7 @@ public:
         texts.SampleDate = Text("--sample-date");
         const CLI::Option* noLogo = App->get_option_no_throw("--no-logo");
         texts.NoLogo = noLogo != nullptr && noLogo->count() > 0;
+        texts.SummaryUnit = SummaryUnit;
         if (inputs.empty())
             inputs = ReadSampleInputs(options);
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
@@ -150,6 +160,7 @@ private:
     std::string Plot;
     std::string PlotFormat = "png";
     std::string Summary;
+    ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/ConductivityUnits.h"
+
 namespace Kolvaro {
 
 struct ReportOptions {
@@ -19,6 +21,8 @@ struct ReportOptions {
     std::optional<std::string> SampleInterval;
     std::optional<std::string> SampleDate;
     bool NoLogo = false;
+    // --summary-unit: the summary's second K column beside cm/s.
+    ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };
 
 } // namespace Kolvaro

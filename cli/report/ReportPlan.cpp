@@ -91,7 +91,10 @@ SampleReport MakeSampleReport(const ReportOptions& options, const SampleOutcome&
 }
 
 ReportInput MakeSummaryInput(const ReportOptions& options, const SampleOutcome& sample) {
-    return MakeReportInput(WithReportTexts(sample.Sample, options), sample, {}, !options.NoLogo);
+    ReportInput input =
+        MakeReportInput(WithReportTexts(sample.Sample, options), sample, {}, !options.NoLogo);
+    input.SummaryUnit = options.SummaryUnit;
+    return input;
 }
 
 } // namespace Kolvaro

@@ -29,8 +29,7 @@ bool SampleFigures::Write(std::size_t index, const SampleOutcome& sample, std::o
     }
     bool written = true;
     if (!PlotPaths.empty()) {
-        const Chart::CurveChart chart =
-            Chart::BuildCurveChart(sample.State, sample.Findings.PorosityMeasured());
+        const Chart::CurveChart chart = Chart::BuildCurveChart(sample.State, sample.Findings);
         const std::string message =
             Chart::SaveCurveChart(std::filesystem::path(PlotPaths.at(index)), chart);
         if (!message.empty()) {

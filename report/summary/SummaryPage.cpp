@@ -3,12 +3,17 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/ConductivityText.h"
+#include "calc/DrawnCurve.h"
+#include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
 #include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
+#include "calc/SizeClasses.h"
 #include "chart/CurveChartBuilder.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPage.h"
@@ -35,20 +40,18 @@ std::string KText(double k, char separator) {
     return FormatScientific(k, separator);
 }
 
-// K in m/d, in the same form. A K near the largest double has an m/d value beyond it: that is
-// formatted a thousandth as large, with the exponent raised by three in the text.
-std::string KDayText(double k, char separator) {
-    const double perDay = k * CmPerSecondToMetresPerDay;
-    if (std::isfinite(perDay) || !std::isfinite(k))
-        return KText(perDay, separator);
-    std::string text = KText(k * (CmPerSecondToMetresPerDay / 1000.0), separator);
-    const std::size_t e = text.find('E');
-    const int exponent = std::stoi(text.substr(e + 1)) + 3;
-    return text.substr(0, e + 1) + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+// K in the summary's second unit, in the same form; never an infinity.
+std::string KUnitText(double k, ConductivityUnit unit, char separator) {
+    return FormatConductivity(unit, k, separator);
 }
 
-std::string KPair(double k, char separator) {
-    return KText(k, separator) + " cm/s (" + KDayText(k, separator) + " m/d)";
+std::string UnitName(ConductivityUnit unit) {
+    return std::string(ConductivityUnitName(unit));
+}
+
+std::string KPair(double k, ConductivityUnit unit, char separator) {
+    return KText(k, separator) + " cm/s (" + KUnitText(k, unit, separator) + " " + UnitName(unit) +
+           ")";
 }
 
 std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
@@ -61,12 +64,14 @@ std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
 void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
                 const ReportInput& input, char separator) {
     const std::array<RangeVerdict, MethodCount>& verdicts = input.Run.Verdicts;
+    const ConductivityUnit unit = input.SummaryUnit;
     surface.SetFontSize(TablePoints);
     surface.SetCurrentY(TableTop);
     surface.SetFontBold(true);
     PrintAt(surface, MethodX, "Method");
     PrintRightAligned(surface, "K (cm/s)", KRightEdge, PrintEnd::StayOnLine);
-    PrintRightAligned(surface, "K (m/d)", KDayRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "K (" + UnitName(unit) + ")", KDayRightEdge, PrintEnd::StayOnLine);
+    PrintRightAligned(surface, "k (m²)", PermeabilityRightEdge, PrintEnd::StayOnLine);
     PrintRightAligned(surface, "de (mm)", DeRightEdge, PrintEnd::StayOnLine);
     PrintAt(surface, RangeX, "Stated range");
     PrintAt(surface, VerdictX, "Verdict");
@@ -82,16 +87,19 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
         if (!input.Run.KAvailable(i)) {
             PrintRightAligned(surface, "N/A", KRightEdge, PrintEnd::StayOnLine);
             PrintRightAligned(surface, "N/A", KDayRightEdge, PrintEnd::StayOnLine);
+            PrintRightAligned(surface, "N/A", PermeabilityRightEdge, PrintEnd::StayOnLine);
         } else {
             PrintRightAligned(surface, KText(method.K, separator), KRightEdge,
                               PrintEnd::StayOnLine);
-            PrintRightAligned(surface, KDayText(method.K, separator), KDayRightEdge,
+            PrintRightAligned(surface, KUnitText(method.K, unit, separator), KDayRightEdge,
                               PrintEnd::StayOnLine);
+            PrintRightAligned(surface, KText(IntrinsicPermeability(state, i), separator),
+                              PermeabilityRightEdge, PrintEnd::StayOnLine);
         }
-        PrintRightAligned(surface, FormatDecimals(verdict.Diameter, 4, separator), DeRightEdge,
+        PrintRightAligned(surface, FormatDecimals(method.De, 4, separator), DeRightEdge,
                           PrintEnd::StayOnLine);
         PrintAt(surface, RangeX, method.Applicability);
-        surface.SetFontBold(verdict.Outcome == RangeOutcome::Outside);
+        surface.SetFontBold(verdict.Outcome != RangeOutcome::Within);
         PrintAt(surface, VerdictX, RangeOutcomeWord(verdict.Outcome));
         surface.SetFontBold(false);
         EndLine(surface);
@@ -100,50 +108,142 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
     canvas.DrawRule(TableLeft, end, TableRight, end);
 }
 
-void PrintNotes(PrintingSurface& surface, const CalcState& state,
-                const std::array<RangeVerdict, MethodCount>& verdicts, char separator) {
-    const RangeSummary summary = SummarizeWithinRange(state, verdicts);
-    std::vector<int> descriptive;
+// With a water temperature, the methods whose K its viscosity leaves alone: Hazen and Uma
+// from their compaction factors.
+std::optional<std::string> WaterNote(const CalcState& state, const RunFindings& run) {
+    if (!run.Water.Temperature())
+        return std::nullopt;
+    std::vector<int> fixed;
+    for (int i = 1; i <= MethodCount; ++i)
+        if (run.KAvailable(i) && !run.DependsOnWater(i))
+            fixed.push_back(i);
+    if (fixed.empty())
+        return std::nullopt;
+    return "Not dependent on the water's viscosity (K from a compaction factor): " +
+           JoinNames(state, fixed) + ".";
+}
+
+// Prints the text from the table's left edge, wrapped at its right edge at blanks; the lines
+// after the first are indented.
+void PrintWrapped(PrintingSurface& surface, const std::string& text) {
+    const double width = TableRight - TableLeft;
+    std::string rest = text;
+    double indent = 0.0;
+    while (!rest.empty()) {
+        std::size_t cut = rest.size();
+        while (surface.TextWidth(rest.substr(0, cut)) > width - indent) {
+            const std::size_t blank = rest.rfind(' ', cut - 1);
+            if (blank == std::string::npos || blank == 0)
+                break; // one word wider than the line: printed whole
+            cut = blank;
+        }
+        surface.SetCurrentX(TableLeft + indent);
+        surface.Print(rest.substr(0, cut), PrintEnd::NewLine);
+        rest = cut < rest.size() ? rest.substr(cut + 1) : std::string();
+        indent = NoteIndent;
+    }
+}
+
+// The methods left out of the mean, one line each with the reason: "Hazen is outside its
+// range: U = 5.107 is not below 5.", "Kruger is extrapolated: ...".
+template <typename Line>
+void PrintNotCounted(Line& line, const CalcState& state, const RunFindings& findings) {
+    for (int i = 1; i <= MethodCount; ++i) {
+        const RangeVerdict& verdict = findings.Verdicts[static_cast<std::size_t>(i - 1)];
+        const std::string& name = state.Methods.Method(i).Name;
+        switch (verdict.Outcome) {
+        case RangeOutcome::Outside:
+            line(name + " is outside its range: " + verdict.Reason + ".");
+            break;
+        case RangeOutcome::Extrapolated:
+            line(name + " is extrapolated, not counted: " + verdict.Reason + ".");
+            break;
+        case RangeOutcome::PartlyChecked:
+            line(name + " is partly checked, not counted: " + verdict.Reason + ".");
+            break;
+        case RangeOutcome::Descriptive:
+            line(name + " is not checked and not counted.");
+            break;
+        case RangeOutcome::Within:
+            if (!findings.KAvailable(i))
+                line(name + " is within its range but has no K without a compaction factor.");
+            break;
+        }
+    }
+}
+
+// "As computed on the entry form and the report pages: ...", when a class share read off the
+// curve differs from the form's fraction by a whole percent or more.
+std::optional<std::string> FormFractionsLine(const CalcState& state) {
+    const std::vector<double> shares = ClassSharesOnCurve(state.Curve, SizeClasses::Boundaries);
+    const std::array<double, 5> form = {state.Clay, state.Silt, state.Sand, state.Gravel,
+                                        state.Plus3};
+    bool differs = false;
+    std::string text;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        differs = differs || !(std::abs(shares[i] - form[i]) < 0.01);
+        text += (text.empty() ? "" : ", ") + std::string(Chart::SizeClassNames[i]) + " " +
+                FormatPercent(form[i]);
+    }
+    if (!differs)
+        return std::nullopt;
+    return "As computed on the entry form and the report pages: " + text + ".";
+}
+
+void PrintNotes(PrintingSurface& surface, const CalcState& state, const ReportInput& input,
+                char separator) {
+    const RunFindings& findings = input.Run;
+    const ConductivityUnit unit = input.SummaryUnit;
+    const std::array<RangeVerdict, MethodCount>& verdicts = findings.Verdicts;
+    const RangeSummary summary = SummarizeWithinRange(state, findings);
     std::vector<int> notPositive;
     for (int i = 1; i <= MethodCount; ++i) {
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
-        if (verdict.Outcome == RangeOutcome::Descriptive)
-            descriptive.push_back(i);
-        if (verdict.Outcome == RangeOutcome::Within && !(state.Methods.Method(i).K > 0.0))
+        if (verdict.Outcome == RangeOutcome::Within && findings.KAvailable(i) &&
+            !(state.Methods.Method(i).K > 0.0))
             notPositive.push_back(i);
     }
-    auto line = [&surface](const std::string& text) {
-        surface.SetCurrentX(TableLeft);
-        surface.Print(text, PrintEnd::NewLine);
+    auto line = [&surface](const std::string& text) { PrintWrapped(surface, text); };
+    auto note = [&surface](const std::string& text) {
+        surface.SetFontSize(NotePoints);
+        PrintWrapped(surface, text);
+        surface.SetFontSize(TablePoints);
     };
     surface.Print("", PrintEnd::NewLine);
-    line("In the stated ranges n is the uniformity U = d60 / d10 = " +
-         FormatReadable(state.UniformityRatio, 3, separator) + ", de the method's diameter in mm.");
-    for (int i = 1; i <= MethodCount; ++i) {
-        const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
-        if (verdict.Outcome == RangeOutcome::Outside)
-            line(state.Methods.Method(i).Name + " is outside its range: " + verdict.Reason + ".");
-    }
+    note("In the stated ranges n is the uniformity U = d60 / d10 = " +
+         FormatReadable(state.UniformityRatio, 3, separator) +
+         ", de the method's diameter in mm; soil types are bands of d50 = " +
+         FormatSignificant(findings.D50, 3, separator) + " mm.");
+    PrintNotCounted(note, state, findings);
     surface.SetFontBold(true);
     if (summary.Counted == 0) {
-        line("No method with a numeric range has this sample within it: no mean is given.");
+        line("No method has this sample within its stated range: no mean is given.");
     } else {
         const std::string methods =
             summary.Counted == 1
                 ? "the 1 method within its stated range"
                 : "the " + std::to_string(summary.Counted) + " methods within their stated ranges";
-        line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, separator));
+        line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, unit, separator));
         surface.SetFontBold(false);
-        line("Range of these methods: " + KText(summary.Lowest, separator) + " to " +
-             KText(summary.Highest, separator) + " cm/s (" + KDayText(summary.Lowest, separator) +
-             " to " + KDayText(summary.Highest, separator) + " m/d)");
+        std::string spread = "Range of these methods: " + KText(summary.Lowest, separator) +
+                             " to " + KText(summary.Highest, separator) + " cm/s (" +
+                             KUnitText(summary.Lowest, unit, separator) + " to " +
+                             KUnitText(summary.Highest, unit, separator) + " " + UnitName(unit) +
+                             ")";
+        if (summary.GeometricStandardDeviation)
+            spread += "; geometric standard deviation " +
+                      FormatDecimals(*summary.GeometricStandardDeviation, 2, separator);
+        note(spread + ".");
     }
     surface.SetFontBold(false);
     if (!notPositive.empty())
-        line("Within range but not counted, K not above 0: " + JoinNames(state, notPositive) + ".");
-    if (!descriptive.empty())
-        line("Descriptive only, not counted (their ranges name soil types): " +
-             JoinNames(state, descriptive) + ".");
+        note("Within range but not counted, K not above 0: " + JoinNames(state, notPositive) + ".");
+    if (findings.UmaAvailable)
+        note("Uma with a compaction factor: " + std::string(UmaFactorCaveat) + ".");
+    if (const std::optional<std::string> fractions = FormFractionsLine(state))
+        note(*fractions);
+    if (const std::optional<std::string> water = WaterNote(state, findings))
+        note(*water);
 }
 
 } // namespace
@@ -165,11 +265,11 @@ void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const Cal
     surface.SetFontUnderline(false);
     surface.SetFontSize(12);
 
-    canvas.DrawChart(Chart::BuildCurveChart(state, input.Run.PorosityMeasured()), ChartLeft,
-                     ChartTop, ChartWidth, ChartHeight);
+    canvas.DrawChart(Chart::BuildCurveChart(state, input.Run), ChartLeft, ChartTop, ChartWidth,
+                     ChartHeight);
 
     PrintTable(surface, canvas, state, input, locale.DecimalSeparator);
-    PrintNotes(surface, state, input.Run.Verdicts, locale.DecimalSeparator);
+    PrintNotes(surface, state, input, locale.DecimalSeparator);
     surface.SetFontSize(12);
 
     if (input.PrintLogo)

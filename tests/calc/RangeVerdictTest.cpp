@@ -22,6 +22,8 @@ using Testing::InputFromRows;
 
 constexpr auto De = RangeQuantity::EffectiveDiameter;
 constexpr auto U = RangeQuantity::Uniformity;
+constexpr auto D50 = RangeQuantity::MedianDiameter;
+constexpr auto Fines = RangeQuantity::FinesShare;
 
 const MethodTexts& DataOf(int method) {
     return MethodData[static_cast<std::size_t>(method - 1)];
@@ -36,14 +38,14 @@ TEST(MethodRange, BoundsOfEachMethod) {
     const Expected rows[] = {
         {Hazen, {{De, 0.1, 3.0}, {U, std::nullopt, 5.0}}},
         {Slichter, {{De, 0.01, 5.0}}},
-        {Terzaghi, {}},
+        {Terzaghi, {{D50, 0.5, 2.0}, {Fines, std::nullopt, 0.15}}},
         {Beyer, {{De, 0.06, 0.6}, {U, 1.0, 20.0}}},
-        {Sauerbrei, {{De, std::nullopt, 0.5}}},
-        {Kruger, {{U, 5.0, std::nullopt}}},
-        {Kozeny, {}},
-        {Zunker, {}},
-        {Uma, {}},
-        {USBR, {{U, std::nullopt, 5.0}}},
+        {Sauerbrei, {{D50, 0.0625, 2.0}, {De, std::nullopt, 0.5}}},
+        {Kruger, {{D50, 0.25, 0.5}, {Fines, std::nullopt, 0.15}, {U, 5.0, std::nullopt}}},
+        {Kozeny, {{D50, 0.5, 2.0}, {Fines, std::nullopt, 0.15}}},
+        {Zunker, {{D50, 0.125, 0.5}, {Fines, std::nullopt, 0.15}}},
+        {Uma, {{D50, 0.0625, 2.0}}},
+        {USBR, {{D50, 0.25, 0.5}, {Fines, std::nullopt, 0.15}, {U, std::nullopt, 5.0}}},
     };
     for (const Expected& row : rows) {
         SCOPED_TRACE(std::string(DataOf(row.Method).Applicability));
@@ -91,9 +93,13 @@ TEST(MethodRange, EachTextSaysWhatItsBoundsSay) {
         const MethodTexts& data = DataOf(method);
         SCOPED_TRACE(std::string(data.Name) + ": " + std::string(data.Applicability));
         const std::vector<std::string> clauses = NumericClauses(data.Applicability);
-        ASSERT_EQ(clauses.size(), data.Bounds.size());
+        std::vector<RangeBound> numeric;
+        for (const RangeBound& bound : data.Bounds)
+            if (bound.SoilType.empty())
+                numeric.push_back(bound);
+        ASSERT_EQ(clauses.size(), numeric.size());
         for (std::size_t i = 0; i < clauses.size(); ++i) {
-            const RangeBound& bound = data.Bounds[i];
+            const RangeBound& bound = numeric[i];
             if (bound.Quantity == U)
                 EXPECT_EQ(clauses[i], ClauseOf(bound, "n"));
             else
@@ -104,9 +110,13 @@ TEST(MethodRange, EachTextSaysWhatItsBoundsSay) {
     }
 }
 
-// A state whose de (every method) and uniformity are given; the texts are the program's.
+// A state whose de (every method) and uniformity are given; the texts are the program's. Its
+// curve is a clean medium sand (d50 = 0.3 mm, no fines) whose d10 is measured and whose first
+// interval brings little to any sum.
 CalcState StateWith(double de, double uniformity) {
     CalcState state;
+    state.Curve.Points = {{0.0, 0.09}, {0.02, 0.1}, {0.5, 0.3}, {1.0, 1.0}};
+    state.RowCount = 4;
     SetMethodNames(state);
     SetApplicability(state);
     state.D10 = de;
@@ -149,15 +159,19 @@ TEST(RangeVerdict, EachBoundJustInsideAndJustOutside) {
         {"BeyerUAtLower", Beyer, 0.2, 1, out, "U = 1.000 is not above 1"},
         {"BeyerUBelowUpper", Beyer, 0.2, 19.999, in, "de = 0.2000, U = 19.999"},
         {"BeyerUOverUpper", Beyer, 0.2, 20.001, out, "U = 20.001 is not below 20"},
-        {"SauerbreiDeBelowUpper", Sauerbrei, 0.4999, 3, in, "de = 0.4999"},
+        {"SauerbreiDeBelowUpper", Sauerbrei, 0.4999, 3, in, "d50 = 0.3 mm, de = 0.4999"},
         {"SauerbreiDeOverUpper", Sauerbrei, 0.5001, 3, out, "de = 0.5001 is not below 0.5"},
-        {"KrugerUAboveLower", Kruger, 0.2, 5.001, in, "U = 5.001"},
+        {"KrugerUAboveLower", Kruger, 0.2, 5.001, in,
+         "d50 = 0.3 mm, fines (< 0.0625 mm) = 0 %, U = 5.001"},
         {"KrugerUBelowLower", Kruger, 0.2, 4.999, out, "U = 4.999 is not above 5"},
-        {"UsbrUBelowUpper", USBR, 0.2, 4.999, in, "U = 4.999"},
+        {"UsbrUBelowUpper", USBR, 0.2, 4.999, in,
+         "d50 = 0.3 mm, fines (< 0.0625 mm) = 0 %, U = 4.999"},
         {"UsbrUOverUpper", USBR, 0.2, 5.001, out, "U = 5.001 is not below 5"},
         // The shown rounding would hide the side: decimals are added.
-        {"UsbrUJustBelowRoundsUp", USBR, 0.2, 4.99996, in, "U = 4.99996"},
-        {"KrugerUJustAboveRoundsDown", Kruger, 0.2, 5.00004, in, "U = 5.00004"},
+        {"UsbrUJustBelowRoundsUp", USBR, 0.2, 4.99996, in,
+         "d50 = 0.3 mm, fines (< 0.0625 mm) = 0 %, U = 4.99996"},
+        {"KrugerUJustAboveRoundsDown", Kruger, 0.2, 5.00004, in,
+         "d50 = 0.3 mm, fines (< 0.0625 mm) = 0 %, U = 5.00004"},
         {"UsbrUJustOverRoundsDown", USBR, 0.2, 5.0000001, out, "U = 5.0000001 is not below 5"},
         // Values far beyond any limit in a short form, not dozens of digits or zero.
         {"HazenUHuge", Hazen, 1, 6.3096e60, out, "U = 6.31E+60 is not below 5"},
@@ -172,14 +186,81 @@ TEST(RangeVerdict, EachBoundJustInsideAndJustOutside) {
     }
 }
 
-TEST(RangeVerdict, DescriptiveMethodsWhateverTheValues) {
-    for (double u : {1.0, 5.0, 1000.0})
-        for (int method : {Terzaghi, Kozeny, Zunker, Uma}) {
-            const RangeVerdict verdict =
-                EvaluateMethodRanges(StateWith(0.2, u))[static_cast<std::size_t>(method - 1)];
-            EXPECT_EQ(verdict.Outcome, RangeOutcome::Descriptive);
-            EXPECT_EQ(verdict.Text(), "Descriptive only: the range names soil types, not numbers");
+// The soil-type bands on d50 and the fines share, each just inside and just outside: a band
+// includes its lower limit; "sand and sandy clay" finer than a sand is partly checked.
+TEST(RangeVerdict, SoilTypeBandsJustInsideAndJustOutside) {
+    struct Row {
+        const char* Name;
+        int Method;
+        std::vector<SievePoint> Curve; // {fraction, diameter}
+        RangeOutcome Outcome;
+        const char* Reason;
+    };
+    const auto in = RangeOutcome::Within;
+    const auto out = RangeOutcome::Outside;
+    const auto partly = RangeOutcome::PartlyChecked;
+    // d50 is the diameter at the 50 % row; the first interval holds 2 % and brings little to
+    // the sums; no fines.
+    auto curve = [](double d50) {
+        return std::vector<SievePoint>{
+            {0.0, 0.6 * d50}, {0.02, 0.75 * d50}, {0.5, d50}, {1.0, 4.0 * d50}};
+    };
+    const Row rows[] = {
+        {"TerzaghiAtCoarseLower", Terzaghi, curve(0.5), in,
+         "d50 = 0.5 mm, fines (< 0.0625 mm) = 0 %"},
+        {"TerzaghiBelowCoarse", Terzaghi, curve(0.4999), out,
+         "d50 = 0.4999 mm is not a coarse sand (0.5–2 mm)"},
+        {"KozenyAtCoarseUpper", Kozeny, curve(2.0), out,
+         "d50 = 2 mm is not a coarse sand (0.5–2 mm)"},
+        {"KozenyBelowCoarseUpper", Kozeny, curve(1.99), in,
+         "d50 = 1.99 mm, fines (< 0.0625 mm) = 0 %"},
+        {"ZunkerAtFineLower", Zunker, curve(0.125), in,
+         "d50 = 0.125 mm, fines (< 0.0625 mm) = 0 %"},
+        {"ZunkerBelowFine", Zunker, curve(0.124), out,
+         "d50 = 0.124 mm is not a fine or medium sand (0.125–0.5 mm)"},
+        {"ZunkerAtMediumUpper", Zunker, curve(0.5), out,
+         "d50 = 0.5 mm is not a fine or medium sand (0.125–0.5 mm)"},
+        {"KrugerMediumSandU", Kruger, curve(0.3), out, "U = 1.677 is not above 5"},
+        {"UsbrMediumSand", USBR, curve(0.3), in,
+         "d50 = 0.3 mm, fines (< 0.0625 mm) = 0 %, U = 1.677"},
+        {"UsbrFineSand", USBR, curve(0.2), out, "d50 = 0.2 mm is not a medium sand (0.25–0.5 mm)"},
+        {"UmaSand", Uma, curve(1.0), in, "d50 = 1 mm"},
+        {"UmaGravel", Uma, curve(3.0), out, "d50 = 3 mm is not a sand (0.0625–2 mm)"},
+        {"SauerbreiFinerThanSand",
+         Sauerbrei,
+         {{0.0, 0.001}, {0.1, 0.002}, {0.5, 0.03}, {1.0, 0.1}},
+         partly,
+         "not tested: whether a soil finer than sand is a sandy clay needs its plasticity (d50 = "
+         "0.03 mm); checked: de = 0.0032"},
+        {"SauerbreiGravel", Sauerbrei, curve(3.0), out,
+         "d50 = 3 mm is not a sand (0.0625–2 mm); de = 2.4616 is not below 0.5"},
+        // Fines read off the drawn curve at 0.0625 mm: 14 % and 16 %.
+        {"ZunkerFinesBelowClean",
+         Zunker,
+         {{0.0, 0.04}, {0.01, 0.045}, {0.5, 0.15}, {1.0, 1.0}},
+         in,
+         "d50 = 0.15 mm, fines (< 0.0625 mm) = 14 %"},
+        {"ZunkerFinesOverClean",
+         Zunker,
+         {{0.0, 0.04}, {0.03, 0.045}, {0.5, 0.15}, {1.0, 1.0}},
+         out,
+         "fines (< 0.0625 mm) = 16 % is too much for a clean sand (below 15 %)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        CalcInput input;
+        for (std::size_t i = 0; i < row.Curve.size(); ++i) {
+            input.Percent[i] = FormatPlain(row.Curve[i].Fraction * 100.0);
+            input.Dia[i] = FormatPlain(row.Curve[i].Diameter);
         }
+        CalcState state;
+        SetMethodNames(state);
+        ASSERT_FALSE(RunCalculation(state, input).has_value());
+        const RangeVerdict verdict =
+            EvaluateMethodRanges(state)[static_cast<std::size_t>(row.Method - 1)];
+        EXPECT_EQ(verdict.Outcome, row.Outcome);
+        EXPECT_EQ(verdict.Reason, row.Reason);
+    }
 }
 
 CalcState Calculated(const CalcInput& input) {
@@ -209,34 +290,52 @@ TEST(RangeVerdict, HazenFactorChecksD10) {
     EXPECT_EQ(EvaluateMethodRanges(state)[0].Text(), "Outside range: U = 5.107 is not below 5");
 }
 
-TEST(RangeSummary, EightRowSampleCountsTheFourWithin) {
+TEST(RangeSummary, EightRowSampleCountsTheThreeWithin) {
     const CalcState state = Calculated(InputFromRows(EightRowSample));
-    const RangeSummary summary = SummarizeWithinRange(state, EvaluateMethodRanges(state));
-    // Slichter, Beyer, Sauerbrei, Kruger.
-    EXPECT_EQ(summary.Counted, 4);
+    RunFindings findings;
+    findings.Verdicts = EvaluateMethodRanges(state);
+    const RangeSummary summary = SummarizeWithinRange(state, findings);
+    // Slichter, Beyer, Sauerbrei; Uma is within but has no K without its factor.
+    EXPECT_EQ(summary.Counted, 3);
+    EXPECT_EQ(summary.Methods, (std::vector<int>{Slichter, Beyer, Sauerbrei}));
     EXPECT_EQ(summary.WithinNotPositive, 0);
     const MethodTable& m = state.Methods;
-    const double mean = std::pow(m.Method(Slichter).K * m.Method(Beyer).K * m.Method(Sauerbrei).K *
-                                     m.Method(Kruger).K,
-                                 0.25);
+    const double mean = std::cbrt(m.Method(Slichter).K * m.Method(Beyer).K * m.Method(Sauerbrei).K);
     EXPECT_NEAR(summary.GeometricMean, mean, mean * 1e-12);
-    EXPECT_EQ(summary.Lowest, m.Method(Kruger).K);
+    EXPECT_EQ(summary.Lowest, m.Method(Slichter).K);
     EXPECT_EQ(summary.Highest, m.Method(Beyer).K);
+    // exp of the sample standard deviation of ln K.
+    const double logs[] = {std::log(m.Method(Slichter).K), std::log(m.Method(Beyer).K),
+                           std::log(m.Method(Sauerbrei).K)};
+    const double logMean = (logs[0] + logs[1] + logs[2]) / 3.0;
+    double squares = 0.0;
+    for (double value : logs)
+        squares += (value - logMean) * (value - logMean);
+    ASSERT_TRUE(summary.GeometricStandardDeviation.has_value());
+    EXPECT_NEAR(*summary.GeometricStandardDeviation, std::exp(std::sqrt(squares / 2.0)), 1e-12);
+
+    // With its factor Uma counts as the fourth.
+    findings.UmaAvailable = true;
+    EXPECT_EQ(SummarizeWithinRange(state, findings).Counted, 4);
 }
 
 TEST(RangeSummary, NonPositiveKIsLeftOutAndNoneWithinGivesNoMean) {
-    // de 1 and U 3: Hazen, Slichter and USBR within. Hazen's K negative (as a low measured
-    // porosity gives), USBR's zero: both left out of the mean.
+    // de 1 and U 3 on a clean medium sand: Hazen, Slichter, Zunker, Uma and USBR within. Hazen's
+    // K negative (as a low measured porosity gives), USBR's and Zunker's zero: left out of the
+    // mean; Uma has no K without its factor.
     CalcState state = StateWith(1.0, 3.0);
     state.Methods.Method(Hazen).K = -0.01;
     state.Methods.Method(Slichter).K = 0.02;
     state.Methods.Method(USBR).K = 0.0;
     state.Methods.Method(Sauerbrei).K = 0.03; // de 1 is outside Sauerbrei's range
     const auto verdicts = EvaluateMethodRanges(state);
-    const RangeSummary summary = SummarizeWithinRange(state, verdicts);
+    RunFindings findings;
+    findings.Verdicts = verdicts;
+    const RangeSummary summary = SummarizeWithinRange(state, findings);
     EXPECT_EQ(summary.Counted, 1);
-    EXPECT_EQ(summary.WithinNotPositive, 2);
+    EXPECT_EQ(summary.WithinNotPositive, 3);
     EXPECT_EQ(summary.GeometricMean, 0.02);
+    EXPECT_FALSE(summary.GeometricStandardDeviation.has_value());
 
     const RangeSummary none = SummarizeWithinRange(StateWith(100.0, 600.0), verdicts);
     EXPECT_EQ(none.Counted, 0);

@@ -275,7 +275,10 @@ TEST(CurveChart, LabelsOfExtremeCurvesStayShort) {
     }
 }
 
-TEST(CurveChart, ClassBandsAtTheEnginesLimits) {
+// The band shares are the drawn curve read at the class limits (log-linear between two rows,
+// as DiameterAtFraction draws it): reading the curve back at each share's cumulative fraction
+// gives the limit. The form's fractions interpolate otherwise and may differ.
+TEST(CurveChart, ClassBandsAreTheCurveReadAtTheLimits) {
     // Clay, silt and sand on the axis (0.001 .. 1 mm).
     CalcState state = Calculated({{"0", "0.002"},
                                   {"3", "0.005"},
@@ -288,40 +291,70 @@ TEST(CurveChart, ClassBandsAtTheEnginesLimits) {
     using namespace SizeClasses;
     const struct {
         const char* Name;
-        double Fraction;
         double From, To; // mm; 0 = the axis end
-    } expected[] = {{"Clay", state.Clay, 0, ClaySiltBoundary},
-                    {"Silt", state.Silt, ClaySiltBoundary, SiltSandBoundary},
-                    {"Sand", state.Sand, SiltSandBoundary, SandGravelBoundary},
-                    {"Gravel", state.Gravel, SandGravelBoundary, GravelPlus3Boundary},
-                    {"+3\"", state.Plus3, GravelPlus3Boundary, 0}};
+    } expected[] = {{"Clay", 0, ClaySiltBoundary},
+                    {"Silt", ClaySiltBoundary, SiltSandBoundary},
+                    {"Sand", SiltSandBoundary, SandGravelBoundary},
+                    {"Gravel", SandGravelBoundary, GravelPlus3Boundary},
+                    {"+3\"", GravelPlus3Boundary, 0}};
+    double finer = 0.0;
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(expected[i].Name);
         const ClassBand& band = chart.Bands[i];
         EXPECT_EQ(band.Name, expected[i].Name);
-        EXPECT_EQ(band.Fraction, expected[i].Fraction);
-        EXPECT_EQ(band.Percent, FormatPercent(expected[i].Fraction)); // as the panel shows it
+        EXPECT_EQ(band.Percent, FormatPercent(band.Fraction));
+        finer += band.Fraction;
+        // The curve through the cumulative share meets the class's upper limit.
+        if (expected[i].To > 0 && finer > 0.0 && finer < 1.0) {
+            EXPECT_NEAR(DiameterAtFraction(state, finer), expected[i].To, expected[i].To * 1e-12);
+        }
         const double from = expected[i].From > 0 ? chart.Axis.X(expected[i].From) : 0.0;
         const double to = expected[i].To > 0 ? chart.Axis.X(expected[i].To) : 1.0;
         EXPECT_NEAR(band.FromX, std::min(1.0, from), PlaceTolerance);
         EXPECT_NEAR(band.ToX, std::min(1.0, to), PlaceTolerance);
     }
+    EXPECT_NEAR(finer, 1.0, 1e-15);
     EXPECT_TRUE(chart.Bands[2].OnAxis());
     EXPECT_FALSE(chart.Bands[3].OnAxis()); // gravel begins at 4.7 mm, past the axis' 1 mm
+    // The curve crosses 0.0048 mm at 2.9 %, where the form says 0 % clay.
+    EXPECT_NEAR(chart.Bands[0].Fraction, 0.0286635, 1e-6);
+    EXPECT_EQ(state.Clay, 0.0);
+}
 
-    // The engine's fractions are the curve at these same limits.
-    const double clay = state.Clay;
-    const double silt = state.Silt;
-    EXPECT_EQ(FractionAtDiameter(state, ClaySiltBoundary), clay);
-    EXPECT_EQ(FractionAtDiameter(state, SiltSandBoundary), silt + clay);
+// The sieve-only silty sand: the drawn curve crosses 0.072 mm at 14.9 %; the form's fractions
+// (0 below the second row) say silt 0 %, sand 100 %.
+TEST(CurveChart, SieveOnlySandShowsItsFines) {
+    const CalcState state = Calculated(
+        {{"0", "0.001"}, {"15", "0.075"}, {"40", "0.15"}, {"80", "0.425"}, {"100", "2"}});
+    const CurveChart chart = BuildCurveChart(state, false);
+    EXPECT_NEAR(chart.Bands[0].Fraction + chart.Bands[1].Fraction, 0.149, 0.001);
+    EXPECT_EQ(state.Silt, 0.0);
+    EXPECT_EQ(chart.Legend[3], "clay < 0.0048, silt < 0.072, sand < 4.7, gravel < 75 mm");
+    EXPECT_EQ(LimitsText(SizeClasses::Boundaries, SizeClassNames),
+              "clay < 0.0048 mm, silt < 0.072 mm, sand < 4.7 mm, gravel < 75 mm");
+}
+
+// With the run's findings the legend names each extrapolated method, one note per reason.
+TEST(CurveChart, LegendNamesTheExtrapolatedMethods) {
+    const CalcState state = Calculated(
+        {{"0", "0.001"}, {"15", "0.075"}, {"40", "0.15"}, {"80", "0.425"}, {"100", "2"}});
+    RunFindings findings;
+    findings.Verdicts = EvaluateMethodRanges(state);
+    const CurveChart chart = BuildCurveChart(state, findings);
+    ASSERT_EQ(chart.Legend.size(), 6u);
+    EXPECT_EQ(chart.Legend[4], "Extrapolated (Slichter, Uma): d10 = 0.0178 mm lies below the "
+                               "finest measured sieve (0.075 mm)");
+    EXPECT_EQ(chart.Legend[5], "Extrapolated (Zunker): the first interval and the fine-fraction "
+                               "term give 98 % of 1/de (more than 20 %)");
 }
 
 TEST(CurveChart, LegendSaysWhichPorosity) {
     const CurveChart estimated = BuildCurveChart(Calculated(EightRowSample), false);
     EXPECT_EQ(estimated.Legend,
-              (std::vector<std::string>{"Uniformity U = d60 / d10 = 5.107",
-                                        "Porosity = 0.353 (estimated)",
-                                        "+3\" 0%   Gravel 3%   Sand 97%   Silt 0%   Clay 0%"}));
+              (std::vector<std::string>{
+                  "Uniformity U = d60 / d10 = 5.107", "Porosity = 0.353 (estimated)",
+                  "+3\" 0%   Gravel 2%   Sand 94%   Silt 4%   Clay 0%",
+                  "clay < 0.0048, silt < 0.072, sand < 4.7, gravel < 75 mm"}));
     const CurveChart measured = BuildCurveChart(Calculated(EightRowSample, "0.3"), true);
     EXPECT_EQ(measured.Legend[1], "Porosity = 0.300 (measured)");
 }

@@ -91,11 +91,15 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     for (const auto& item : line.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"file", "ok", "rowCount", "plus3", "gravel", "sand", "silt",
-                                        "clay", "d10", "d17", "d20", "d60", "uniformity",
-                                        "porosity", "porosityEstimated", "methods"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "file",    "ok",          "rowCount",   "plus3",    "gravel",
+                        "sand",    "silt",        "clay",       "d10",      "d17",
+                        "d20",     "d60",         "uniformity", "porosity", "porosityEstimated",
+                        "methods", "temperature", "viscosity",  "d50",      "summary"}));
     EXPECT_EQ(line["file"], "-");
+    // The program's fixed water: no temperature, exactly 1.14 mm^2/s.
+    EXPECT_TRUE(line["temperature"].is_null());
+    EXPECT_EQ(line["viscosity"].dump(), "1.14");
     EXPECT_EQ(line["ok"], true);
     EXPECT_EQ(line["rowCount"], 8);
     EXPECT_EQ(line["porosityEstimated"], true);
@@ -109,11 +113,23 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
               R"({"number":1,"name":"Hazen","C":0.06,"phi":1.9346118143687643,)"
               R"("de":0.12613446228805716,"K":0.015891934350535954,)"
               R"("applicability":"0.1 < de < 3, and n < 5",)"
-              R"("rangeVerdict":"outside","rangeReason":"U = 5.107 is not below 5"})");
+              R"("rangeVerdict":"outside","rangeReason":"U = 5.107 is not below 5",)"
+              R"("permeability_m2":1.84676912942008e-11,)"
+              R"("permeability_darcy":18.712387572773686})");
     EXPECT_EQ(line["methods"][1]["rangeVerdict"], "within");
     EXPECT_EQ(line["methods"][1]["rangeReason"], "de = 0.1261");
-    EXPECT_EQ(line["methods"][2]["rangeVerdict"], "descriptive");
-    EXPECT_EQ(line["methods"][2]["rangeReason"], "");
+    EXPECT_EQ(line["methods"][2]["rangeVerdict"], "outside");
+    EXPECT_EQ(line["methods"][2]["rangeReason"], "d50 = 0.488 mm is not a coarse sand (0.5–2 mm)");
+    EXPECT_EQ(line["methods"][5]["rangeVerdict"], "extrapolated");
+    EXPECT_NEAR(line["d50"].get<double>(), 0.48820, 0.5e-5);
+    // The spread over the methods within range (Uma has no K without its factor).
+    const Json& summary = line["summary"];
+    EXPECT_EQ(summary["count"], 3);
+    EXPECT_EQ(summary["methods"], Json::parse(R"(["Slichter","Beyer","Sauerbrei"])"));
+    EXPECT_EQ(summary["geometricMean"].get<double>(), 0.009498133033778392);
+    EXPECT_NEAR(summary["geometricStandardDeviation"].get<double>(), 1.9564, 1e-4);
+    EXPECT_EQ(summary["lowest"].get<double>(), line["methods"][1]["K"].get<double>());
+    EXPECT_EQ(summary["highest"].get<double>(), line["methods"][3]["K"].get<double>());
 
     // Every number reads back as the engine's double, bit for bit.
     const CalcState state = EngineRun(EightRowText).State;
@@ -236,7 +252,10 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
     const std::vector<std::string> lines = Lines(csv.Out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "file,d10,d60,uniformity,porosity,K_Hazen,K_Slichter,K_Terzaghi,K_Beyer,"
-                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error");
+                        "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error,temperature,"
+                        "viscosity,verdict_Hazen,verdict_Slichter,verdict_Terzaghi,verdict_Beyer,"
+                        "verdict_Sauerbrei,verdict_Kruger,verdict_Kozeny,verdict_Zunker,"
+                        "verdict_Uma,verdict_USBR,K_geometric_mean");
     const CalcState state = EngineRun(EightRowText).State;
     EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
                             RoundTripNumber(state.UniformityRatio) + "," +
@@ -249,8 +268,10 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                             RoundTripNumber(state.Methods.Method(7).K) + "," +
                             RoundTripNumber(state.Methods.Method(8).K) + "," +
                             RoundTripNumber(state.Methods.Method(9).K) + "," +
-                            RoundTripNumber(state.Methods.Method(10).K) + ",");
-    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !");
+                            RoundTripNumber(state.Methods.Method(10).K) + ",,,1.14" +
+                            ",outside,within,outside,within,within,extrapolated,outside,"
+                            "extrapolated,within,outside,0.009498133033778392");
+    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,");
 }
 
 TEST(KolvaroCalcTest, UnreadableFiles) {

@@ -67,14 +67,17 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
         }
     }
 
-    // CSV: d10, d60, uniformity, porosity, then K of methods 1..10.
+    // CSV: d10, d60, uniformity, porosity, K of methods 1..10, the empty error, no temperature
+    // and the fixed viscosity.
     const std::string csv = Written(OutputFormat::Csv, sample);
     const std::string expected = "s.csv," + RoundTripNumber(s.D10) + "," + RoundTripNumber(s.D60) +
                                  "," + RoundTripNumber(s.UniformityRatio) + ",0,0,0," +
                                  RoundTripNumber(s.Methods.Method(3).K) + "," +
                                  RoundTripNumber(s.Methods.Method(4).K) + ",0,0,0,0,0," +
-                                 RoundTripNumber(s.Methods.Method(10).K) + ",";
-    EXPECT_EQ(csv.substr(csv.find('\n') + 1), expected + "\n");
+                                 RoundTripNumber(s.Methods.Method(10).K) + ",,,1.14";
+    const std::string line = csv.substr(csv.find('\n') + 1);
+    EXPECT_EQ(line.substr(0, expected.size()), expected);
+    EXPECT_EQ(line.find("-0"), std::string::npos);
 }
 
 } // namespace

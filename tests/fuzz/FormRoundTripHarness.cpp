@@ -95,6 +95,20 @@ void FuzzFormRoundTrip(const std::uint8_t* data, std::size_t size) {
             Broken("a saved field opens with another text");
     if (opened.Modified())
         Broken("a form just opened counts as changed");
+
+    // Saved again in the file's form, after an edit, it opens as it was saved.
+    opened.SetText(Control::SampleID, saved.Text(Control::SampleID) + "-2");
+    opened.MenuClick(MenuItem::SaveSample);
+    if (system.Boxes != boxes || opened.Modified())
+        Broken("saving an opened sample failed");
+    Form1 reopened(system);
+    reopened.Load();
+    reopened.SetSampleFiles(&files);
+    if (!reopened.OpenSampleFile("sample.csv"))
+        Broken("a sample saved again cannot be opened");
+    for (ControlId id = Control::Company; id <= Control::LastField; ++id)
+        if (reopened.Text(id) != opened.Text(id))
+            Broken("a field saved again opens with another text");
 }
 
 } // namespace Kolvaro::Fuzz

@@ -45,6 +45,17 @@ void FuzzSampleFile(const std::uint8_t* data, std::size_t size) {
         if (SampleFieldText(saved, i) != SampleFieldText(rows, i))
             Broken("a saved field reads back changed");
 
+    // Saved back in the file's own form, the sample and an edited one read back exactly.
+    Sample edited = rows;
+    edited.Company = "Acme, \"Ltd\"";
+    edited.Input.Percent[0] = "0";
+    edited.Input.Dia[static_cast<std::size_t>(MaxSieveRows - 1)].clear();
+    for (const Sample& sample : {static_cast<const Sample&>(rows), edited}) {
+        const SampleRows again = ParseSampleText(FormatSampleTextLike(sample, text));
+        if (!again.Error.empty() || static_cast<const Sample&>(again) != sample)
+            Broken("a sample saved in its file's form reads back changed");
+    }
+
     const SampleOutcome outcome = RunSample("fuzz", rows, CliOptions{});
     for (OutputFormat format : {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv}) {
         std::ostringstream out;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/NumberText.h"
+#include "calc/Water.h"
 #include "report/ReportLayout.h"
 #include "report/ReportPage.h"
 #include "tests/report/RecordingSurface.h"
@@ -156,6 +157,34 @@ TEST(ReportPage, HeaderContentsMoveNothingBelowTheTitle) {
             ASSERT_NE(value, nullptr);
             EXPECT_NEAR(value->X, Zone2, Tolerance);
         }
+    }
+}
+
+// A run at a given temperature names its water at the right edge of the Interval line, in
+// the locale's decimal separator; the fixed water's page has no such line.
+TEST(ReportPage, WaterLineOnlyForAGivenTemperature) {
+    for (const char* porosity : {"", "0.35"}) {
+        SCOPED_TRACE(porosity);
+        CalcInput calcInput = EightRowInput();
+        calcInput.Porosity = porosity;
+        CalcState state = Calculated(calcInput);
+        ReportInput input = WithCalculated(FormTexts(), calcInput, state);
+        RecordingSurface fixed;
+        PrintSamplePage(fixed, state, input, Locale());
+        input.Run.Water = *Water::AtTemperature(12.5);
+        RecordingSurface warm;
+        PrintSamplePage(warm, state, input, {"17/05/2024", ','});
+        const std::string caption = "Water at 12,5 °C, ν = 1,2178 mm²/s";
+        const RecordedItem* line = warm.FindText(caption);
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR(line->Y, L::HeaderTop + Line14 + 4 * Line12, Tolerance); // the Interval line
+        EXPECT_NEAR(line->X + Width12(caption), L::DateRightEdge, Tolerance);
+        EXPECT_EQ(warm.Items.size(), fixed.Items.size() + 1);
+        for (const RecordedItem& item : fixed.Items)
+            EXPECT_EQ(item.Text.find("Water"), std::string::npos);
+        // Everything below stays where it was.
+        EXPECT_EQ(warm.FindText("HYDRAULIC CONDUCTIVITY CALCULATED FROM SIEVE ANALYSIS")->Y,
+                  L::TitleTop);
     }
 }
 

@@ -200,6 +200,42 @@ TEST(SampleFileTest, FieldLines) {
     EXPECT_EQ(sample.Input.CompactionUma, "6");
 }
 
+// The water temperature's field line: read as written (the engine checks it), written after
+// the form's fields, and read back exactly; not written for the fixed water.
+TEST(SampleFileTest, WaterTemperatureField) {
+    const struct {
+        const char* Name;
+        std::string Line;
+        std::string Expected;
+    } cases[] = {
+        {"Plain", "# Water Temperature (°C): 20", "20"},
+        {"CaseAndBlanks", "#water temperature (°C):   12.5  ", "12.5"},
+        {"Quoted", "# Water Temperature (°C): \" 8 \"", " 8 "},
+        {"NoNumber", "# Water Temperature (°C): warm", "warm"},
+        {"OtherCaption", "# Water Temperature: 20", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const SampleRows sample = ParseSampleText(c.Line + "\n# Company: Acme\n0,0.04\n100,6.3\n");
+        EXPECT_EQ(sample.Error, "");
+        EXPECT_EQ(sample.WaterTemperature, c.Expected);
+        EXPECT_EQ(sample.Company, "Acme");
+    }
+    for (const std::string temperature : {"20", "12.5", " 8 ", "warm", "1e400"}) {
+        SCOPED_TRACE(temperature);
+        SampleRows sample;
+        sample.Input = Testing::EightRowInput();
+        sample.Input.CompactionUma = "600";
+        sample.WaterTemperature = temperature;
+        const std::string text = FormatSampleText(sample);
+        EXPECT_NE(text.find("# Compaction (Uma): 600\n# Water Temperature (°C): "),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(ParseSampleText(text).WaterTemperature, temperature) << text;
+    }
+    EXPECT_EQ(FormatSampleText(SampleRows{}).find("Water"), std::string::npos);
+}
+
 // The first line that the window writes, which names the file's type for the desktop, is a
 // comment: the field lines after it are read, and a file without it reads the same.
 TEST(SampleFileTest, TypeLineIsACommentBeforeTheFieldLines) {

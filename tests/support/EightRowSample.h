@@ -98,13 +98,15 @@ inline std::string EightRowLabSheetText() {
 inline constexpr const char* EightRowRangeTexts[] = {
     "Outside range: U = 5.107 is not below 5",
     "Within range: de = 0.1261",
-    "Descriptive only: the range names soil types, not numbers",
+    "Outside range: d50 = 0.488 mm is not a coarse sand (0.5–2 mm)",
     "Within range: de = 0.1261, U = 5.107",
-    "Within range: de = 0.1851",
-    "Within range: U = 5.107",
-    "Descriptive only: the range names soil types, not numbers",
-    "Descriptive only: the range names soil types, not numbers",
-    "Descriptive only: the range names soil types, not numbers",
+    "Within range: d50 = 0.488 mm, de = 0.1851",
+    "Extrapolated: the first interval gives 22 % of 1/de (more than 20 %) and depends on the 0 % "
+    "row's diameter (0.04 mm)",
+    "Outside range: d50 = 0.488 mm is not a coarse sand (0.5–2 mm)",
+    "Extrapolated: the first interval gives 22 % of 1/de (more than 20 %) and depends on the 0 % "
+    "row's diameter (0.04 mm)",
+    "Within range: d50 = 0.488 mm",
     "Outside range: U = 5.107 is not below 5",
 };
 

@@ -5,16 +5,12 @@
 #include "ui/form/Form1Layout.h"
 #include "ui/form/Form1View.h"
 #include "ui/form/HelpWindows.h"
+#include "ui/form/NumericKeys.h"
+#include "ui/form/ViewMenuWindows.h"
 #include "ui/form/WindowSystem.h"
 
 namespace Kolvaro {
 namespace {
-
-// Character codes that the entry rules look at.
-constexpr int KeyBackspace = 8;
-constexpr int KeyTab = 9;
-constexpr int KeyEnter = 13;
-constexpr int KeyPoint = 46;
 
 // Enter in Dia(19) wraps round to Company, so Enter never leads into the last sieve row.
 constexpr ControlId EnterWrapPoint = Control::Dia(19);
@@ -62,9 +58,7 @@ void Form1::EnterKeyNavigation() {
 }
 
 bool Form1::NumericKeyFilter(int code) {
-    const bool passes =
-        code == KeyBackspace || code == KeyTab || code == KeyPoint || (code >= '0' && code <= '9');
-    if (passes)
+    if (NumericKeyPasses(code))
         return false;
     System.Beep();
     return true;
@@ -76,6 +70,8 @@ void Form1::TextChanged(ControlId field, const std::string& text) {
     StoreText(field, text);
     if (Control::IsCalculationInput(field))
         InvalidateResults();
+    else if (Results != nullptr)
+        Results->ReportTextsChanged();
     DocumentChanged();
 }
 
@@ -91,9 +87,11 @@ void Form1::InvalidateResults() {
 void Form1::CheckClicked(ControlId box, bool checked) {
     if (!Control::IsCheckBox(box))
         return;
-    if (CanTakeFocus(box))
+    if (CanTakeFocus(box)) {
         SetChecked(box, checked);
-    else
+        if (box == Control::PrintLogo && Results != nullptr)
+            Results->ReportTextsChanged(); // the summary shows the logo box's choice
+    } else
         Changed(box); // a click the box could not take: the widget shows the state again
 }
 
@@ -129,6 +127,9 @@ void Form1::MenuClick(MenuItem item) {
         Ending = true;
         System.EndProgram();
         break;
+    case MenuItem::NewSample:
+        NewSample();
+        break;
     case MenuItem::OpenSample:
         OpenSample();
         break;
@@ -163,6 +164,9 @@ void Form1::MenuClick(MenuItem item) {
     case MenuItem::Curve:
     case MenuItem::Summary:
         ViewMenuClick(item);
+        break;
+    case MenuItem::WaterTemperature:
+        ChooseWaterTemperature();
         break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/CalcState.h"
@@ -50,6 +51,13 @@ public:
     void SetReportPdfCommand(std::function<void(const std::string& path)> command) {
         ReportPdfCommand = std::move(command);
     }
+    // Options > Water Temperature asks with this: given the sample's temperature text (empty:
+    // the fixed water), it gives the new one, or nothing when the user cancelled.
+    using WaterTemperatureDialog =
+        std::function<std::optional<std::string>(const std::string& current)>;
+    void SetWaterTemperatureDialog(WaterTemperatureDialog dialog) {
+        WaterDialog = std::move(dialog);
+    }
 
     // Start-up: outer size and centring, ResultsVisible false, the method names, the
     // results panel hidden and Print disabled, the focus in Company.
@@ -70,9 +78,18 @@ public:
     // A sample file named at start or dropped on the window: asks about unsaved changes, then
     // opens it. Returns whether the form now holds the file.
     bool OpenSampleFile(const std::string& path);
-    // Ctrl+V in Percent or Dia with the clipboard's text. False for a single line, which the
-    // field pastes as it always has; otherwise the table fills the sieve rows from the
-    // field's row down, or nothing changes and one message says why.
+    // A paste into a field by any route (Ctrl+V, Shift+Insert, the context menu, the middle
+    // button) with the clipboard's text. A text of several lines into Percent or Dia is a lab
+    // table (PasteTable). Into a numeric field a single value, or for Percent and Dia a single
+    // row, passes when each of its characters would pass the key filter: a row fills the
+    // field's row, a value is returned for the field to insert at its cursor; a text that
+    // does not pass beeps and changes nothing. The sample block's fields insert any text.
+    // Returns the text the field is to insert, or nothing when the form has dealt with it.
+    std::optional<std::string> Paste(ControlId field, const std::string& text);
+    // A lab table into Percent or Dia: false for a single line. Otherwise the table fills the
+    // sieve rows from the field's row down and empties the rows below that it does not reach,
+    // in the columns it fills, after asking when those hold text (Yes clears them, No keeps
+    // them, Cancel, the default, pastes nothing); or nothing changes and a message says why.
     bool PasteTable(ControlId field, const std::string& text);
 
     // Program-side operations; a change notification runs before SetText returns.
@@ -98,6 +115,13 @@ public:
     std::string SampleOverwriteText(const std::string& output, const std::string& target) const {
         return Document.OverwriteRefusal(output, target);
     }
+    // The sample's water temperature text (Sample::WaterTemperature); empty: the fixed water.
+    const std::string& WaterTemperature() const { return WaterTemperatureText; }
+    // A change of it is a change of a calculation input: the results are hidden.
+    void SetWaterTemperature(const std::string& text);
+    // "Water at 20 °C, ν = 1.0034 mm²/s" below the results panel while the results of a run
+    // at a given temperature are shown; empty otherwise, so the form is as it always was.
+    std::string WaterCaptionText() const;
     // View > Grain-Size Curve and View > Summary: enabled exactly while the results are shown.
     bool MenuViewEnabled() const { return ViewEnabled; }
     // Outer position and size, twips, frame included.
@@ -143,8 +167,14 @@ private:
     void ApplyViewMenu(bool resultsVisible);
     void ShowRangeVerdicts();
     void ViewMenuClick(MenuItem item);
+    // Options > Water Temperature (Form1Water.cpp).
+    void ChooseWaterTemperature();
+    void WaterChanged();
 
     // The sample-file commands.
+    void NewSample();
+    // The form belongs to no file any more: the title loses the file's name.
+    void DetachFile();
     void OpenSample();
     bool OpenPath(const std::string& path);
     bool SaveSample();
@@ -152,7 +182,7 @@ private:
     bool SaveTo(const std::string& path);
     void SaveReportPdf();
     // True when the form's changes may be dropped: no file, no changes, or the answer No, or
-    // Yes and a successful save.
+    // Yes and a successful save. Cancel is the question's default button.
     bool AskToSaveChanges();
     void DocumentChanged();
 
@@ -163,6 +193,9 @@ private:
     std::function<void()> PrintCommand;
     SampleFiles* Files = nullptr;
     std::function<void(const std::string&)> ReportPdfCommand;
+    WaterTemperatureDialog WaterDialog;
+    std::string WaterTemperatureText;
+    std::string ShownWaterCaption;
     SampleDocument Document;
     bool ShownModified = false;
     bool Filling = false; // an opened file is being put into the fields

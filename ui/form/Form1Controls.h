@@ -115,12 +115,14 @@ enum class MenuItem {
     Instruct,
     Disclaimer,
     About,
+    NewSample, // File > New Sample
     OpenSample,
     SaveSample,
     SaveSampleAs,
     SaveReportPdf,
-    Curve,   // View > Grain-Size Curve
-    Summary, // View > Summary
+    Curve,            // View > Grain-Size Curve
+    Summary,          // View > Summary
+    WaterTemperature, // Options > Water Temperature
 };
 
 } // namespace Kolvaro

@@ -1,5 +1,5 @@
-// The sample-file commands: Open Sample, Save Sample, Save Sample As, Save Report as PDF, the
-// save-changes question, the window title and the pasted lab table.
+// The sample-file commands: New Sample, Open Sample, Save Sample, Save Sample As, Save Report
+// as PDF, the save-changes question and the window title.
 
 #include "ui/form/Form1.h"
 
@@ -8,7 +8,6 @@
 #include "report/PrintReport.h"
 #include "samplefile/SampleFields.h"
 #include "ui/form/Form1View.h"
-#include "ui/form/LabTable.h"
 #include "ui/form/SampleFiles.h"
 
 namespace Kolvaro {
@@ -31,6 +30,7 @@ Sample Form1::FormSample() const {
     }
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
         SampleFieldText(sample, index) = Text(FieldControl(index));
+    sample.WaterTemperature = WaterTemperatureText;
     return sample;
 }
 
@@ -48,11 +48,34 @@ void Form1::DocumentChanged() {
 bool Form1::AskToSaveChanges() {
     if (!Modified())
         return true;
+    // Cancel by default: Enter never writes over the file by accident.
     const int answer = ShowMessageBox(Document.SaveChangesQuestion(), SaveChangesTitle,
-                                      MessageBoxCode::YesNoCancel + MessageBoxCode::Question);
+                                      MessageBoxCode::YesNoCancel + MessageBoxCode::Question +
+                                          MessageBoxCode::DefaultButton3);
     if (answer == MessageBoxCode::AnswerYes)
         return SaveTo(Document.FilePath());
     return answer == MessageBoxCode::AnswerNo;
+}
+
+void Form1::NewSample() {
+    if (!AskToSaveChanges())
+        return;
+    Filling = true; // the title changes once, when the file is let go
+    for (ControlId field = Control::Company; field <= Control::LastField; ++field)
+        SetText(field, "");
+    SetWaterTemperature(""); // a new sample starts with the program's fixed water
+    Filling = false;
+    DetachFile();
+    GiveFocus(Control::Company);
+}
+
+void Form1::DetachFile() {
+    if (!Document.HasFile())
+        return;
+    Document.Detach();
+    ShownModified = false;
+    if (View != nullptr)
+        View->TitleChanged();
 }
 
 void Form1::OpenSample() {
@@ -83,9 +106,10 @@ bool Form1::OpenPath(const std::string& path) {
         SetText(Control::Percent(row), sample.Input.Percent[static_cast<std::size_t>(row)]);
         SetText(Control::Dia(row), sample.Input.Dia[static_cast<std::size_t>(row)]);
     }
+    SetWaterTemperature(sample.WaterTemperature);
     Filling = false;
     InvalidateResults(); // also when the file held what the form did
-    Document.Attach(path, FormSample());
+    Document.Attach(path, FormSample(), text.Text);
     ShownModified = false;
     if (View != nullptr)
         View->TitleChanged();
@@ -109,7 +133,7 @@ bool Form1::SaveSampleAs() {
 bool Form1::SaveTo(const std::string& path) {
     if (Files == nullptr)
         return false;
-    const std::string text = FormatSampleText(FormSample());
+    const std::string text = Document.FileTextFor(FormSample());
     std::string problem;
     if (text.size() > MaxSampleFileBytes)
         problem = "the sample is larger than 1 MiB";
@@ -120,7 +144,7 @@ bool Form1::SaveTo(const std::string& path) {
                      "The sample could not be written to the file " + path + ": " + problem + ".");
         return false;
     }
-    Document.Attach(path, FormSample());
+    Document.Attach(path, FormSample(), text);
     ShownModified = false;
     if (View != nullptr)
         View->TitleChanged();
@@ -143,43 +167,6 @@ void Form1::SaveReportPdf() {
     }
     if (ReportPdfCommand)
         ReportPdfCommand(path);
-}
-
-bool Form1::PasteTable(ControlId field, const std::string& text) {
-    const bool percentField = field >= Control::Percent(0) && field <= Control::LastField &&
-                              (field - Control::Percent(0)) % 2 == 0;
-    const bool diaField = field >= Control::Dia(0) && field <= Control::LastField && !percentField;
-    if (!percentField && !diaField)
-        return false;
-    const std::optional<LabTable> table = ParseLabTable(text);
-    if (!table)
-        return false;
-    const int firstRow = (field - Control::Percent(0)) / 2;
-    std::string problem = table->Error;
-    const int room = MaxSieveRows - firstRow;
-    if (problem.empty() && static_cast<int>(table->Rows.size()) > room) {
-        const SieveTableRow& over = table->Rows[static_cast<std::size_t>(room)];
-        problem = "The pasted table does not fit: line " + std::to_string(over.Line) +
-                  " would go past row 21, the last row.";
-    }
-    if (!problem.empty()) {
-        ShowErrorBox(LastRun.State, *this, problem);
-        return true;
-    }
-    for (std::size_t i = 0; i < table->Rows.size(); ++i) {
-        const int row = firstRow + static_cast<int>(i);
-        const SieveTableRow& entry = table->Rows[i];
-        // One column that no header names goes into the column pasted into.
-        if (table->Columns == SieveTableColumns::Unnamed) {
-            SetText(percentField ? Control::Percent(row) : Control::Dia(row), entry.Percent);
-            continue;
-        }
-        if (table->Columns != SieveTableColumns::DiaOnly)
-            SetText(Control::Percent(row), entry.Percent);
-        if (table->Columns != SieveTableColumns::PercentOnly)
-            SetText(Control::Dia(row), entry.Dia);
-    }
-    return true;
 }
 
 } // namespace Kolvaro

@@ -52,6 +52,9 @@ inline constexpr int OuterHeight = 7800; // twips, frame included
 inline constexpr int ClientWidth = 9465; // twips, the area the layout fills
 inline constexpr int ClientHeight = 7110;
 inline constexpr double BoldFontPoints = 8.25;
+// The water line below the results panel, right of the logo box's caption; no control of the
+// form, so it holds no TabIndex.
+inline constexpr TwipsRect WaterCaptionBounds{4320, 6780, 5055, 195}; // right-aligned
 
 std::span<const FieldLayout> Fields();
 std::span<const LabelLayout> Labels();

@@ -191,6 +191,7 @@ constexpr LineLayout LineTable[] = {
 };
 
 constexpr MenuLayout MenuTable[] = {
+    {MenuItem::NewSample, "&New Sample", "&File", "Ctrl+N"},
     {MenuItem::OpenSample, "&Open Sample\u2026", "&File", "Ctrl+O"},
     {MenuItem::SaveSample, "&Save Sample", "&File", "Ctrl+S"},
     {MenuItem::SaveSampleAs, "Save Sample &As\u2026", "&File"},
@@ -201,6 +202,7 @@ constexpr MenuLayout MenuTable[] = {
     {MenuItem::Calc, "&Calculate", nullptr},
     {MenuItem::Curve, "Grain-Size &Curve", "&View"},
     {MenuItem::Summary, "&Summary", "&View"},
+    {MenuItem::WaterTemperature, "&Water Temperature\u2026", "&Options"},
     {MenuItem::Background, "&Background", "&Help"},
     {MenuItem::Instruct, "&Instructions", "&Help"},
     {MenuItem::Disclaimer, "&License Agreement && Disclaimer", "&Help"},

@@ -3,7 +3,9 @@
 #include "ui/form/Form1.h"
 
 #include "calc/CalculationRun.h"
+#include "calc/ErrorBox.h"
 #include "calc/NumberText.h"
+#include "calc/SampleWater.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/WindowSystem.h"
 
@@ -50,7 +52,15 @@ constexpr const char* ClearPrompt = "\r\n\r\nAre you sure you want\r\nto clear a
 } // namespace
 
 void Form1::Calculate() {
-    RunCalculation(LastRun, FormSample().Input, this);
+    const Sample sample = FormSample();
+    // A temperature from a file that is no temperature is named before anything is read.
+    const std::optional<Water> water = SampleWater(sample);
+    if (!water) {
+        ShowErrorBox(LastRun.State, *this, SampleWaterProblem(sample));
+        return;
+    }
+    RunCalculation(LastRun, sample.Input, this, *water);
+    WaterChanged();
 }
 
 void Form1::ShowResults() {
@@ -95,6 +105,7 @@ void Form1::ApplyResultsVisibility() {
     SetVisible(Control::PrintLogo, visible);
     SetVisible(Control::PrintLogoCaption, visible);
     ApplyViewMenu(visible);
+    WaterChanged();
 }
 
 void Form1::ClearInputs() {
@@ -107,6 +118,10 @@ void Form1::ClearInputs() {
     // Only a Yes empties the fields: a box closed any other way keeps what was typed.
     if (answer != MessageBoxCode::AnswerYes)
         return;
+    // The cleared form is a new sample: the file's changes may be saved first, and the next
+    // Save asks for a name instead of writing over the file.
+    if (!AskToSaveChanges())
+        return;
     for (ControlId field : {Control::SampleID, Control::SampleInterval, Control::SampleDate,
                             Control::Porosity, Control::CompactionHazen, Control::CompactionUma})
         SetText(field, "");
@@ -115,6 +130,7 @@ void Form1::ClearInputs() {
         SetText(Control::Percent(calc.RowIndex), "");
         SetText(Control::Dia(calc.RowIndex), "");
     }
+    DetachFile();
     GiveFocus(Control::SampleID);
 }
 

@@ -21,6 +21,8 @@ public:
     virtual void TitleChanged() {}
     // The View menu's items were enabled or disabled (MenuViewEnabled).
     virtual void MenuViewEnabledChanged() {}
+    // The line below the results panel (Form1::WaterCaptionText) changed.
+    virtual void WaterCaptionChanged() {}
 };
 
 } // namespace Kolvaro

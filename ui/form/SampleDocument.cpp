@@ -1,5 +1,6 @@
 #include "ui/form/SampleDocument.h"
 
+#include "samplefile/SampleFile.h"
 #include "ui/form/Form1Layout.h"
 #include "wholefile/FileIdentity.h"
 
@@ -10,9 +11,20 @@ std::string SampleDocument::FileName() const {
     return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
-void SampleDocument::Attach(const std::string& path, const Sample& texts) {
+void SampleDocument::Attach(const std::string& path, const Sample& texts, std::string fileText) {
     Path = path;
     Saved = texts;
+    SavedText = std::move(fileText);
+}
+
+std::string SampleDocument::FileTextFor(const Sample& texts) const {
+    return HasFile() ? FormatSampleTextLike(texts, SavedText) : FormatSampleText(texts);
+}
+
+void SampleDocument::Detach() {
+    Path.clear();
+    Saved = {};
+    SavedText.clear();
 }
 
 bool SampleDocument::Modified(const Sample& texts) const {

@@ -15,14 +15,19 @@ public:
     // The last part of the path, as the title and the question name the file.
     std::string FileName() const;
 
-    // The form now holds what the file at path holds.
-    void Attach(const std::string& path, const Sample& texts);
+    // The form now holds what the file at path holds; fileText is the file's whole text.
+    void Attach(const std::string& path, const Sample& texts, std::string fileText);
+    // The form belongs to no file any more.
+    void Detach();
     // True when a file is involved and the form differs from it.
     bool Modified(const Sample& texts) const;
 
     // "name - caption" once a file is opened or saved, "name* - caption" while the form
     // differs from it; the caption alone without a file.
     std::string WindowTitle(bool modified) const;
+    // The file's text for texts: in the form of the file the form was opened from or last
+    // saved to (its comments, separator, header kept), else in the program's own.
+    std::string FileTextFor(const Sample& texts) const;
     // The text of the save-changes question.
     std::string SaveChangesQuestion() const;
     // "The <output> would overwrite the sample file <file>." when target is the sample's file
@@ -32,6 +37,7 @@ public:
 private:
     std::string Path;
     Sample Saved;
+    std::string SavedText; // the file's text as it was opened or saved
 };
 
 } // namespace Kolvaro

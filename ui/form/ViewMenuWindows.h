@@ -12,6 +12,9 @@ public:
     virtual void ShowSummary() = 0;
     // A successful run has just written new results on the panel: open windows show them.
     virtual void ResultsChanged() = 0;
+    // A text or a box that the summary page shows (the sample block, the logo) changed while
+    // the results stand: an open summary draws its page again.
+    virtual void ReportTextsChanged() = 0;
     // The results are hidden (an edit of a calculation input): the windows are hidden too.
     virtual void HideViewMenuWindows() = 0;
 };

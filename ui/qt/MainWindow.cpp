@@ -24,6 +24,7 @@
 #include "ui/qt/LineCanvas.h"
 #include "ui/qt/SampleFileDrop.h"
 #include "ui/qt/TablePaste.h"
+#include "ui/qt/WaterTemperatureDialog.h"
 
 namespace Kolvaro {
 namespace {
@@ -68,12 +69,20 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     CreateFields();
     CreateLabels();
     CreateCheckBoxes();
+    // Not a control of the form: hidden unless a run at a given temperature is shown.
+    WaterCaption = new QLabel(ClientArea);
+    WaterCaption->setTextFormat(Qt::PlainText);
+    WaterCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    WaterCaption->setGeometry(Twips.Rect(Layout::WaterCaptionBounds));
+    WaterCaption->hide();
     SetTabOrder();
     menuBar()->installEventFilter(this);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { FocusWidgetChanged(now); });
 
     Form.SetView(this);
+    Form.SetWaterTemperatureDialog(
+        [this](const std::string& current) { return AskWaterTemperature(this, current); });
     RefreshAll();
 }
 
@@ -81,6 +90,7 @@ MainWindow::~MainWindow() {
     // Destroying the child widgets moves the focus, after this object has stopped being one.
     disconnect(FocusConnection);
     Form.SetView(nullptr);
+    Form.SetWaterTemperatureDialog({});
 }
 
 void MainWindow::CreateMenus() {
@@ -112,7 +122,7 @@ void MainWindow::CreateFields() {
         field->installEventFilter(Preview);
         field->installEventFilter(Drop);
         const ControlId id = layout.Id;
-        if (Control::IsCalculationInput(id) && id >= Control::Percent(0))
+        if (Control::IsCalculationInput(id))
             Paste->Watch(field, id); // after the preview, so it sees the paste keys first
         // Typed, pasted or dropped: every change goes to the view-model's change rule.
         connect(field, &QLineEdit::textChanged, this,
@@ -161,6 +171,7 @@ void MainWindow::RefreshAll() {
         ControlChanged(id);
     MenuPrintEnabledChanged();
     MenuViewEnabledChanged();
+    WaterCaptionChanged();
 }
 
 QLineEdit* MainWindow::Field(ControlId id) const {
@@ -306,6 +317,12 @@ void MainWindow::TitleChanged() {
     // "[*]" in a title is Qt's placeholder for the modified mark; a file name may hold it.
     setWindowTitle(QString::fromStdString(Form.WindowTitle())
                        .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+void MainWindow::WaterCaptionChanged() {
+    const QString caption = QString::fromStdString(Form.WaterCaptionText());
+    WaterCaption->setText(caption);
+    WaterCaption->setHidden(caption.isEmpty());
 }
 
 void MainWindow::MenuViewEnabledChanged() {

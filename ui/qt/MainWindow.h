@@ -45,6 +45,9 @@ public:
     void MenuViewEnabledChanged() override;
     void WindowGeometryChanged() override;
     void TitleChanged() override;
+    void WaterCaptionChanged() override;
+    // The line below the results panel that names the water of a run at a given temperature.
+    QLabel* WaterLabel() const { return WaterCaption; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +76,7 @@ private:
     KeyPreview* Preview = nullptr;
     TablePaste* Paste = nullptr;
     SampleFileDrop* Drop = nullptr;
+    QLabel* WaterCaption = nullptr;
     std::array<QWidget*, Control::Count> Widgets{};
     std::array<const LabelLayout*, Control::Count> LabelLayouts{};
     std::map<MenuItem, QAction*> Actions;

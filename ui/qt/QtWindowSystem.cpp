@@ -53,6 +53,7 @@ int QtWindowSystem::ShowMessageBox(const std::string& text, const std::string& t
     box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
     box.setIcon(IconOf(style));
     const bool secondDefault = (style & 0x300) == MessageBoxCode::DefaultButton2;
+    const bool thirdDefault = (style & 0x300) == MessageBoxCode::DefaultButton3;
     if ((style & 0x7) == MessageBoxCode::YesNo) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);
@@ -62,7 +63,7 @@ int QtWindowSystem::ShowMessageBox(const std::string& text, const std::string& t
         QPushButton* yes = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(secondDefault ? no : yes);
+        box.setDefaultButton(thirdDefault ? cancel : secondDefault ? no : yes);
         box.setEscapeButton(cancel);
     } else {
         box.setDefaultButton(box.addButton(QMessageBox::Ok));

@@ -24,6 +24,14 @@ void ViewMenuWindowsModel::ResultsChanged() {
     }
 }
 
+void ViewMenuWindowsModel::ReportTextsChanged() {
+    // The curve shows no report text; a hidden summary draws the texts when it is next shown.
+    if (!Summary.Visible)
+        return;
+    ++Summary.TextsGeneration;
+    Changed(ResultWindow::Summary);
+}
+
 void ViewMenuWindowsModel::HideViewMenuWindows() {
     for (ResultWindow window : {ResultWindow::Curve, ResultWindow::Summary}) {
         ResultWindowState& state = StateOf(window);

@@ -14,6 +14,9 @@ struct ResultWindowState {
     // The results that the window is to show: the count of successful runs so far. A window
     // draws again when this differs from what it last drew.
     int ResultsGeneration = 0;
+    // Counts the changes of the form's report texts while the window was shown: the page is
+    // drawn again when this differs from what it last drew.
+    int TextsGeneration = 0;
     // Counts the requests to bring the window to the front and give it the focus.
     int Activations = 0;
 };
@@ -32,6 +35,7 @@ public:
     void ShowCurve() override { Show(ResultWindow::Curve); }
     void ShowSummary() override { Show(ResultWindow::Summary); }
     void ResultsChanged() override;
+    void ReportTextsChanged() override;
     void HideViewMenuWindows() override;
     // The user closed the window with its close box.
     void Closed(ResultWindow window);

@@ -57,7 +57,7 @@ TEST(CurveChartFiles, PdfHoldsTheAxisLabelsAsText) {
     for (const char* word :
          {"Grain-Size", "Curve",   "0.01",   "0.1", "1",     "10",         "Grain",  "diameter",
           "(mm)",       "Percent", "finer",  "(%)", "100",   "50",         "0.1261", "0.6442",
-          "Sand",       "97%",     "Gravel", "3%",  "5.107", "(estimated)"})
+          "Sand",       "94%",     "Gravel", "2%",  "5.107", "(estimated)"})
         EXPECT_TRUE(words.count(word)) << word;
     // The diameter labels stand on one line under the plot and grow to the right.
     std::vector<const Testing::PdfWord*> decades;

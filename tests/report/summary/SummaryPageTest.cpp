@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Water.h"
 #include "report/summary/SummaryLayout.h"
 #include "report/summary/SummaryPage.h"
 #include "tests/report/RecordingSurface.h"
@@ -52,6 +53,15 @@ std::vector<std::string> LineOf(const RecordingSurface& surface, const std::stri
     return texts;
 }
 
+// Every text of the page joined by blanks: a wrapped note reads as one sentence again.
+std::string AllText(const RecordingSurface& surface) {
+    std::string text;
+    for (const RecordedItem& item : surface.Items)
+        if (item.What == RecordedItem::Kind::Text && !item.Text.empty())
+            text += (text.empty() ? "" : " ") + item.Text;
+    return text;
+}
+
 TEST(SummaryPage, EightRowSample) {
     Printed page;
     Print(page, EightRowInput(), FormTexts());
@@ -69,30 +79,37 @@ TEST(SummaryPage, EightRowSample) {
     EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.353 (estimated)");
 
     EXPECT_EQ(LineOf(surface, "Method"),
-              (std::vector<std::string>{"Method", "K (cm/s)", "K (m/d)", "de (mm)", "Stated range",
-                                        "Verdict"}));
+              (std::vector<std::string>{"Method", "K (cm/s)", "K (m/d)", "k (m²)", "de (mm)",
+                                        "Stated range", "Verdict"}));
+    // k = 1.5892e-4 m/s x 1.14e-6 m^2/s / 9.81 m/s^2 = 1.8468e-11 m^2.
     EXPECT_EQ(LineOf(surface, "1  Hazen"),
-              (std::vector<std::string>{"1  Hazen", "1.59E-02", "1.37E+01", "0.1261",
+              (std::vector<std::string>{"1  Hazen", "1.59E-02", "1.37E+01", "1.85E-11", "0.1261",
                                         "0.1 < de < 3, and n < 5", "outside"}));
     EXPECT_EQ(LineOf(surface, "2  Slichter").back(), "within");
-    EXPECT_EQ(LineOf(surface, "3  Terzaghi").back(), "descriptive only");
+    EXPECT_EQ(LineOf(surface, "3  Terzaghi").back(), "outside");
+    EXPECT_EQ(LineOf(surface, "6  Kruger").back(), "extrapolated");
     EXPECT_EQ(LineOf(surface, "9  Uma"),
-              (std::vector<std::string>{"9  Uma", "N/A", "N/A", "0.1261", "sandy aquifers",
-                                        "descriptive only"}));
+              (std::vector<std::string>{"9  Uma", "N/A", "N/A", "N/A", "0.1261", "sandy aquifers",
+                                        "within"}));
     EXPECT_EQ(LineOf(surface, "10  USBR").back(), "outside");
     EXPECT_EQ(page.Canvas.Rules, 2);
 
     for (const char* line :
          {"In the stated ranges n is the uniformity U = d60 / d10 = 5.107, de the method's "
-          "diameter in mm.",
+          "diameter in mm; soil types are bands of d50 = 0.488 mm.",
           "Hazen is outside its range: U = 5.107 is not below 5.",
+          "Terzaghi is outside its range: d50 = 0.488 mm is not a coarse sand (0.5–2 mm).",
+          "Kruger is extrapolated, not counted: the first interval gives 22 % of 1/de (more "
+          "than 20 %) and depends on the 0 % row's diameter (0.04 mm).",
+          "Uma is within its range but has no K without a compaction factor.",
           "USBR is outside its range: U = 5.107 is not below 5.",
-          "Geometric mean of the 4 methods within their stated ranges: 7.17E-03 cm/s (6.19E+00 "
+          "Geometric mean of the 3 methods within their stated ranges: 9.50E-03 cm/s (8.21E+00 "
           "m/d)",
-          "Range of these methods: 3.08E-03 to 1.64E-02 cm/s (2.66E+00 to 1.41E+01 m/d)",
-          "Descriptive only, not counted (their ranges name soil types): Terzaghi, Kozeny, "
-          "Zunker, Uma."})
-        EXPECT_NE(surface.FindText(line), nullptr) << line;
+          "Range of these methods: 4.49E-03 to 1.64E-02 cm/s (3.88E+00 to 1.41E+01 m/d); "
+          "geometric standard deviation 1.96.",
+          "As computed on the entry form and the report pages: Clay 0%, Silt 0%, Sand 97%, "
+          "Gravel 3%, +3\" 0%."})
+        EXPECT_NE(AllText(surface).find(line), std::string::npos) << line;
 
     // One page, ended; the notes end above the logo.
     EXPECT_EQ(surface.PageCount(), 1);
@@ -114,9 +131,12 @@ TEST(SummaryPage, MeasuredPorosityAndFactors) {
     texts.PrintLogo = false;
     Printed page;
     Print(page, calc, texts);
-    // Uma's K with its factor, Hazen's de the d10 its range was checked with.
+    // Uma's K with its factor and its caveat; Hazen's de as the panel shows it, d10 / 10.
     EXPECT_EQ(LineOf(page.Surface, "9  Uma")[1], "9.55E+00");
-    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[3], "0.1261");
+    EXPECT_NE(page.Surface.FindText("Uma with a compaction factor: the factor's unit basis is not "
+                                    "stated; compare with the other methods before use."),
+              nullptr);
+    EXPECT_EQ(LineOf(page.Surface, "1  Hazen")[4], "0.0126");
     EXPECT_EQ(page.Canvas.Charts[0].Chart.Legend[1], "Porosity = 0.300 (measured)");
     EXPECT_NE(page.Surface.FindText("0.3"), nullptr); // the sample block's porosity line
     EXPECT_TRUE(page.Surface.Pictures().empty());
@@ -128,8 +148,10 @@ TEST(SummaryPage, KPerDayBeyondTheLargestDouble) {
     CalcInput calc;
     calc.Percent[0] = "0";
     calc.Dia[0] = "2";
-    calc.Percent[1] = "100";
-    calc.Dia[1] = "2.9";
+    calc.Percent[1] = "10"; // d10 on a row: measured, not extrapolated
+    calc.Dia[1] = "2.07535";
+    calc.Percent[2] = "100";
+    calc.Dia[2] = "2.9";
     calc.CompactionHazen = "1e308";
     calc.CompactionUma = "1e306";
     Printed page;
@@ -144,9 +166,52 @@ TEST(SummaryPage, KPerDayBeyondTheLargestDouble) {
         EXPECT_EQ(item.Text.find("inf"), std::string::npos) << item.Text;
         EXPECT_EQ(item.Text.find("Inf"), std::string::npos) << item.Text;
         rangeNamed = rangeNamed || (item.Text.starts_with("Range of these methods:") &&
-                                    item.Text.ends_with(" to 3.72E+309 m/d)"));
+                                    item.Text.find(" to 3.72E+309 m/d)") != std::string::npos);
     }
     EXPECT_TRUE(rangeNamed);
+}
+
+// The second unit as chosen, the water in the sample block, and the note on the methods whose
+// K no viscosity enters: Hazen and Uma from their compaction factors.
+TEST(SummaryPage, SecondUnitAndWater) {
+    CalcInput calc = EightRowInput();
+    calc.CompactionHazen = "100";
+    calc.CompactionUma = "600";
+    ReportInput texts = FormTexts();
+    texts.SummaryUnit = ConductivityUnit::FeetPerDay;
+    const CalcState fixedState = Calculated(calc);
+    ReportInput fixedInput = WithCalculated(texts, calc, fixedState);
+    Printed fixed;
+    PrintSummaryPage(fixed.Surface, fixed.Canvas, fixedState, fixedInput, {"17/05/2024", '.'});
+    // Slichter's 4.49E-03 cm/s is 1.27E+01 ft/d.
+    EXPECT_EQ(LineOf(fixed.Surface, "Method")[2], "K (ft/d)");
+    EXPECT_EQ(LineOf(fixed.Surface, "2  Slichter")[2], "1.27E+01");
+    for (const RecordedItem& item : fixed.Surface.Items) {
+        EXPECT_EQ(item.Text.find("Water"), std::string::npos) << item.Text;
+        EXPECT_EQ(item.Text.find("m/d"), std::string::npos) << item.Text;
+    }
+
+    CalcState warmState;
+    SetMethodNames(warmState);
+    RunCalculation(warmState, calc, *Water::AtTemperature(20.0));
+    ReportInput warmInput = WithCalculated(texts, calc, warmState);
+    warmInput.Run.Water = *Water::AtTemperature(20.0);
+    Printed warm;
+    PrintSummaryPage(warm.Surface, warm.Canvas, warmState, warmInput, {"17/05/2024", '.'});
+    EXPECT_NE(warm.Surface.FindText("Water at 20 °C, ν = 1.0034 mm²/s"), nullptr);
+    EXPECT_NE(warm.Surface.FindText("Not dependent on the water's viscosity (K from a compaction "
+                                    "factor): Hazen, Uma."),
+              nullptr);
+    EXPECT_EQ(LineOf(warm.Surface, "1  Hazen")[1], LineOf(fixed.Surface, "1  Hazen")[1]);
+    EXPECT_EQ(LineOf(warm.Surface, "2  Slichter")[1], "5.10E-03");
+    // k of the general formula holds no water; k of a factor's K does.
+    EXPECT_EQ(LineOf(warm.Surface, "2  Slichter")[3], LineOf(fixed.Surface, "2  Slichter")[3]);
+    EXPECT_NE(LineOf(warm.Surface, "9  Uma")[3], LineOf(fixed.Surface, "9  Uma")[3]);
+    for (const RecordedItem& item : warm.Surface.Items) {
+        if (item.What == RecordedItem::Kind::Text) {
+            EXPECT_LE(item.Y + RecordingSurface::LineOf(item.Font.Size), 9.8) << item.Text;
+        }
+    }
 }
 
 TEST(SummaryPage, NoMethodWithinRange) {
@@ -161,10 +226,13 @@ TEST(SummaryPage, NoMethodWithinRange) {
     Printed page;
     Print(page, calc, FormTexts());
     EXPECT_NE(page.Surface.FindText(
-                  "No method with a numeric range has this sample within it: no mean is given."),
+                  "No method has this sample within its stated range: no mean is given."),
               nullptr);
-    EXPECT_NE(page.Surface.FindText("Kruger is outside its range: U = 5.000 is not above 5."),
-              nullptr);
+    const std::string text = AllText(page.Surface);
+    EXPECT_NE(text.find("Kruger is outside its range: d50 = 36.2 mm is not a medium sand "
+                        "(0.25–0.5 mm); U = 5.000 is not above 5."),
+              std::string::npos)
+        << text;
     // Six reasons, the two notes: still clear of the logo's box.
     for (const RecordedItem& item : page.Surface.Items) {
         if (item.What == RecordedItem::Kind::Text) {

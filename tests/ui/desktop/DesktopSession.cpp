@@ -19,6 +19,7 @@ DesktopSession* TheSession = nullptr;
 const std::vector<std::string> RequiredTools = {
     "Xvfb",    "openbox", "dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher",
     "xdotool", "xprop",   "xwininfo",    "wmctrl",    "/usr/bin/python3",
+    "xclip",
 };
 
 constexpr int SkippedExitCode = 77;

@@ -136,7 +136,9 @@ TEST_F(ViewMenuDesktopTest, ScreenReadersFindAFrameWithTheChartOrThePageAndTheBu
     } expected[] = {
         {CurveCaption, {"chart: Grain-Size Curve", "push button: Copy", "push button: Save As…"}},
         {SummaryCaption,
-         {"graphic: Summary page", "push button: Print", "push button: Save as PDF…"}},
+         {"graphic: Summary page", "label: Second unit of K:", "radio button: m/d",
+          "radio button: m/s", "radio button: ft/d", "push button: Print",
+          "push button: Save as PDF…"}},
     };
     for (const auto& window : expected) {
         SCOPED_TRACE(window.Caption);

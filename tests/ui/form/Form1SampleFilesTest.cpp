@@ -15,7 +15,8 @@ namespace {
 using namespace Testing;
 
 const std::string Caption = Layout::WindowCaption;
-constexpr int SaveQuestionStyle = MessageBoxCode::YesNoCancel + MessageBoxCode::Question;
+constexpr int SaveQuestionStyle =
+    MessageBoxCode::YesNoCancel + MessageBoxCode::Question + MessageBoxCode::DefaultButton3;
 
 struct FilesForm : LoadedForm {
     FakeSampleFiles Files;

@@ -140,10 +140,10 @@ TEST_F(MainWindowTest, PanelWidgetsAndPrintFollowTheResults) {
     EXPECT_FALSE(Window.CheckBox(Control::PrintChk(2))->isVisible());
 }
 
-TEST_F(MainWindowTest, PasteReachesTheFormUnfiltered) {
+TEST_F(MainWindowTest, AnInsertedTextReachesTheFormUnfiltered) {
     QLineEdit* field = Window.Field(Control::Porosity);
     field->setFocus();
-    field->insert("0,3x"); // as a paste from the context menu does
+    field->insert("0,3x"); // as an input method may; every paste route goes through the form
     EXPECT_EQ(Form.Text(Control::Porosity), "0,3x");
     EXPECT_EQ(System.Beeps, 0);
 }
@@ -160,16 +160,16 @@ TEST_F(MainWindowTest, ClearInputsEmptiesTheWidgets) {
     EXPECT_FALSE(Window.Action(MenuItem::Print)->isEnabled());
 }
 
-TEST_F(MainWindowTest, MenuBarHasFileCalculateViewAndHelp) {
+TEST_F(MainWindowTest, MenuBarHasFileCalculateViewOptionsAndHelp) {
     const QList<QAction*> top = Window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->text(), "&File");
     QStringList file;
     for (const QAction* action : top[0]->menu()->actions())
         file << (action->isSeparator() ? "-"
                                        : action->text() + " " + action->shortcut().toString());
-    EXPECT_EQ(file, QStringList({"&Open Sample\u2026 Ctrl+O", "&Save Sample Ctrl+S",
-                                 "Save Sample &As\u2026 ", "-", "&Print ",
+    EXPECT_EQ(file, QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O",
+                                 "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
                                  "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
     EXPECT_EQ(top[1]->text(), "&Calculate");
     EXPECT_EQ(top[1]->menu(), nullptr);
@@ -180,8 +180,13 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewAndHelp) {
     EXPECT_EQ(top[2]->menu()->actions()[0], Window.Action(MenuItem::Curve));
     EXPECT_EQ(Window.Action(MenuItem::Curve)->text(), "Grain-Size &Curve");
     EXPECT_EQ(Window.Action(MenuItem::Summary)->text(), "&Summary");
-    EXPECT_EQ(top[3]->text(), "&Help");
-    EXPECT_EQ(top[3]->menu()->actions().size(), 4);
+    // Options, with the water temperature, before Help.
+    EXPECT_EQ(top[3]->text(), "&Options");
+    ASSERT_EQ(top[3]->menu()->actions().size(), 1);
+    EXPECT_EQ(top[3]->menu()->actions()[0], Window.Action(MenuItem::WaterTemperature));
+    EXPECT_EQ(Window.Action(MenuItem::WaterTemperature)->text(), "&Water Temperature\u2026");
+    EXPECT_EQ(top[4]->text(), "&Help");
+    EXPECT_EQ(top[4]->menu()->actions().size(), 4);
     EXPECT_EQ(Window.Action(MenuItem::Disclaimer)->text(), "&License Agreement && Disclaimer");
 }
 

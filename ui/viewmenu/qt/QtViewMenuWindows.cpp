@@ -32,8 +32,7 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
             CurveView->SetClosedHandler([this] { Model.Closed(ResultWindow::Curve); });
         }
         if (state.Visible && state.ResultsGeneration != CurveGeneration)
-            CurveView->SetChart(
-                Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings.PorosityMeasured()));
+            CurveView->SetChart(Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings));
         Follow(*CurveView, state, CurveGeneration, CurveActivations, false);
         return;
     }
@@ -43,11 +42,13 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
         SummaryView = std::make_unique<SummaryWindow>(Form, ChooseFile, Devices);
         SummaryView->SetClosedHandler([this] { Model.Closed(ResultWindow::Summary); });
     }
-    // Drawn again for new results, and each time View > Summary asks for it: the sample
-    // block's texts may have been edited meanwhile.
-    Follow(*SummaryView, state, SummaryGeneration, SummaryActivations,
-           state.Visible && (state.ResultsGeneration != SummaryGeneration ||
-                             state.Activations != SummaryActivations));
+    // Drawn again for new results, for every edit of a text it shows, and each time View >
+    // Summary asks for it: the sample block's texts may have been edited while it was hidden.
+    const bool redraw = state.Visible && (state.ResultsGeneration != SummaryGeneration ||
+                                          state.TextsGeneration != SummaryTexts ||
+                                          state.Activations != SummaryActivations);
+    SummaryTexts = state.TextsGeneration;
+    Follow(*SummaryView, state, SummaryGeneration, SummaryActivations, redraw);
 }
 
 void QtViewMenuWindows::Follow(QWidget& widget, const ResultWindowState& state,

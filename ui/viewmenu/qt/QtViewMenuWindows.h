@@ -43,6 +43,7 @@ private:
     std::unique_ptr<SummaryWindow> SummaryView;
     int CurveGeneration = -1; // the results each window last drew
     int SummaryGeneration = -1;
+    int SummaryTexts = 0; // the report texts the summary last drew
     int CurveActivations = 0;
     int SummaryActivations = 0;
 };

@@ -1,12 +1,17 @@
 #include "ui/viewmenu/qt/SummaryWindow.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <vector>
 
 #include "calc/ErrorBox.h"
 #include "report/qt/LetterPage.h"
@@ -44,14 +49,29 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     for (QWidget* part : Page->findChildren<QWidget*>())
         part->setFocusPolicy(Qt::NoFocus);
     connect(Page, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        PrintSummary(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+        PrintSummary(*printer, Form.State(), SummaryInput(), SystemReportLocale());
     });
 
     PrintPage = new QPushButton(QStringLiteral("&Print"));
     Save = new QPushButton(QStringLiteral("Save as P&DF\u2026"));
     connect(PrintPage, &QPushButton::clicked, this, [this] { Print(); });
     connect(Save, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
+    // The second K column beside cm/s: m/d unless the user chooses another.
+    SecondUnit = new QButtonGroup(this);
+    auto* unitLabel = new QLabel(QStringLiteral("Second unit of K:"));
+    std::vector<QRadioButton*> unitButtons;
+    for (std::size_t i = 0; i < SummaryUnits.size(); ++i) {
+        auto* button =
+            new QRadioButton(QString::fromUtf8(ConductivityUnitName(SummaryUnits[i]).data()));
+        button->setChecked(i == 0);
+        SecondUnit->addButton(button, static_cast<int>(i));
+        unitButtons.push_back(button);
+    }
+    connect(SecondUnit, &QButtonGroup::idClicked, this, [this] { Refresh(); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(unitLabel);
+    for (QRadioButton* button : unitButtons)
+        buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(PrintPage);
     buttons->addWidget(Save);
@@ -68,6 +88,19 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
 
 SummaryWindow::~SummaryWindow() = default;
 
+ConductivityUnit SummaryWindow::ChosenUnit() const {
+    const int index = SecondUnit->checkedId();
+    return index >= 0 && index < static_cast<int>(SummaryUnits.size())
+               ? SummaryUnits[static_cast<std::size_t>(index)]
+               : ConductivityUnit::MetresPerDay;
+}
+
+ReportInput SummaryWindow::SummaryInput() const {
+    ReportInput input = Form.MakeReportInput();
+    input.SummaryUnit = ChosenUnit();
+    return input;
+}
+
 void SummaryWindow::Refresh() {
     Page->updatePreview();
 }
@@ -81,7 +114,7 @@ SummaryOutcome SummaryWindow::Print() {
         return answer == MessageBoxCode::AnswerYes ? SaveAsPdf() : SummaryOutcome::NotDone;
     }
     const PrinterJob job =
-        PrintSummaryOnPrinter(*printer, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+        PrintSummaryOnPrinter(*printer, Form.State(), SummaryInput(), SystemReportLocale());
     if (job.Status == PrinterJobStatus::Sent)
         return SummaryOutcome::Printed;
     // As File > Print: a stopped printer keeps the job; one that did not take it is named, and
@@ -104,7 +137,7 @@ SummaryOutcome SummaryWindow::SaveAsPdf() {
     const std::filesystem::path file = FilePathOf(path);
     std::string message = Form.SampleOverwriteText("summary", file.string());
     if (message.empty())
-        message = WriteSummaryPdf(file, Form.State(), Form.MakeReportInput(), SystemReportLocale());
+        message = WriteSummaryPdf(file, Form.State(), SummaryInput(), SystemReportLocale());
     if (message.empty())
         return SummaryOutcome::SavedAsPdf;
     ShowError(message);

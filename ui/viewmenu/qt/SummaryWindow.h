@@ -5,13 +5,17 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "calc/ConductivityUnits.h"
+#include "report/ReportInput.h"
 #include "report/qt/PrintCommand.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
 
+class QButtonGroup;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -26,6 +30,11 @@ inline const std::string NoPrinterSummaryQuestion =
     "No printer is available. Save the summary as a PDF file instead?";
 // After a printer's own message (PrinterJobText), for a job that the printer did not take.
 inline const std::string SummaryPrinterFailedQuestion = " Save the summary as a PDF file instead?";
+
+// The second units the summary offers beside cm/s, the first the default.
+inline constexpr std::array<ConductivityUnit, 3> SummaryUnits{ConductivityUnit::MetresPerDay,
+                                                              ConductivityUnit::MetresPerSecond,
+                                                              ConductivityUnit::FeetPerDay};
 
 enum class SummaryOutcome { Printed, SavedAsPdf, NotDone, Failed };
 
@@ -44,6 +53,10 @@ public:
 
     QPushButton* PrintButton() const { return PrintPage; }
     QPushButton* SaveButton() const { return Save; }
+    // The second unit's radio buttons, by the index of SummaryUnits.
+    QButtonGroup* UnitChoice() const { return SecondUnit; }
+    // The unit of the second K column, as chosen.
+    ConductivityUnit ChosenUnit() const;
     QPrintPreviewWidget* Preview() const { return Page; }
     const CommandButtonKeys& Keyboard() const { return *Keys; }
 
@@ -52,6 +65,8 @@ protected:
 
 private:
     void ShowError(const std::string& message);
+    // The form's report input with the chosen second unit.
+    ReportInput SummaryInput() const;
 
     Form1& Form;
     ChooseSaveFile ChooseFile;
@@ -61,6 +76,7 @@ private:
     QPrintPreviewWidget* Page = nullptr;
     QPushButton* PrintPage = nullptr;
     QPushButton* Save = nullptr;
+    QButtonGroup* SecondUnit = nullptr;
     CommandButtonKeys* Keys = nullptr;
 };
 

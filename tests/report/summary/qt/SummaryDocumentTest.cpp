@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "report/summary/SummaryLayout.h"
 #include "report/summary/qt/SummaryDocument.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ReportSample.h"
@@ -28,11 +29,11 @@ TEST(SummaryDocument, EightRowSampleReadsBackFromThePdf) {
     for (const PdfWord& word : pdf.Pages[0])
         words.insert(word.Text);
     for (const char* word :
-         {"Acme",        "GRAIN-SIZE", "SUMMARY",  "Method",   "(cm/s)",    "(m/d)",
-          "Stated",      "Verdict",    "Hazen",    "USBR",     "outside",   "within",
-          "descriptive", "1.59E-02",   "1.37E+01", "N/A",      "Geometric", "7.17E-03",
-          "0.01",        "0.1",        "Grain",    "diameter", "(mm)",      "d60",
-          "0.6442",      "(estimated)"})
+         {"Acme",         "GRAIN-SIZE", "SUMMARY",  "Method",   "(cm/s)",    "(m/d)",
+          "Stated",       "Verdict",    "Hazen",    "USBR",     "outside",   "within",
+          "extrapolated", "1.59E-02",   "1.37E+01", "N/A",      "Geometric", "9.50E-03",
+          "0.01",         "0.1",        "Grain",    "diameter", "(mm)",      "d60",
+          "0.6442",       "(estimated)"})
         EXPECT_TRUE(words.count(word)) << word;
 
     // The table's Hazen row: name, K and verdict on one line, below the curve.
@@ -41,7 +42,7 @@ TEST(SummaryDocument, EightRowSampleReadsBackFromThePdf) {
     ASSERT_NE(hazen, nullptr);
     ASSERT_NE(k, nullptr);
     EXPECT_NEAR(hazen->Top, k->Top, 0.02);
-    EXPECT_GT(hazen->Top, 6.3);
+    EXPECT_GT(hazen->Top, SummaryLayout::TableTop);
     EXPECT_LT(hazen->Left, k->Left);
 }
 

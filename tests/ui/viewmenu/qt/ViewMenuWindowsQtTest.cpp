@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
@@ -149,6 +151,29 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// The second unit of K beside cm/s: m/d unless another is chosen; the saved page has it, and
+// the water of a run at a given temperature.
+TEST_F(ViewMenuWindowsQtTest, SummaryWindowSecondUnitAndWater) {
+    Form.SetWaterTemperature("20");
+    Form.MenuClick(MenuItem::Calc);
+    Form.MenuClick(MenuItem::Summary);
+    SummaryWindow* window = Windows.Summary();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ChosenUnit(), ConductivityUnit::MetresPerDay);
+    QAbstractButton* feet = window->UnitChoice()->button(2);
+    ASSERT_NE(feet, nullptr);
+    EXPECT_EQ(feet->text(), "ft/d");
+    feet->click();
+    EXPECT_EQ(window->ChosenUnit(), ConductivityUnit::FeetPerDay);
+    Chosen = Folder.filePath("summary.pdf");
+    EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
+    const PdfPages pdf = PdfPages::Load(Chosen.toStdString());
+    ASSERT_EQ(pdf.Pages.size(), 1u);
+    EXPECT_NE(pdf.Find(0, "ft/d)"), nullptr);
+    EXPECT_EQ(pdf.Find(0, "m/d)"), nullptr);
+    EXPECT_NE(pdf.Find(0, "1.0034"), nullptr);
+}
+
 // On a screen smaller than a window's own size (the offscreen screen is 800 x 600) the window
 // opens within what the screen leaves free, buttons included.
 TEST_F(ViewMenuWindowsQtTest, WindowsOpenWithinTheScreen) {
@@ -176,7 +201,10 @@ TEST_F(ViewMenuWindowsQtTest, MainWindowShowsTheViewMenuAndTheToolTips) {
     EXPECT_EQ(main.Label(Control::MethodApp(10))->toolTip(),
               "Outside range: U = 5.107 is not below 5");
     EXPECT_EQ(main.Label(Control::MethodApp(7))->toolTip(),
-              "Descriptive only: the range names soil types, not numbers");
+              "Outside range: d50 = 0.488 mm is not a coarse sand (0.5–2 mm)");
+    EXPECT_EQ(main.Label(Control::MethodApp(6))->toolTip(),
+              "Extrapolated: the first interval gives 22 % of 1/de (more than 20 %) and depends on "
+              "the 0 % row's diameter (0.04 mm)");
     main.Field(Control::Dia(0))->setText("0.05");
     EXPECT_FALSE(main.Action(MenuItem::Curve)->isEnabled());
     EXPECT_FALSE(main.Action(MenuItem::Summary)->isEnabled());
