@@ -55,6 +55,20 @@ TEST(SieveTableMasses, SampleFileOfMassesReadsAsPercentFiner) {
               "S-7");
 }
 
+// The window holds % finer once a file of masses is opened: saving it over that file must
+// read back as those rows, never as masses under the file's "Retained (g)" header.
+TEST(SieveTableMasses, SavedOverAFileOfMassesReadsBackAsPercentFiner) {
+    const std::string masses = "# Sample ID: S-7\nSieve (mm),Retained (g)\n2,0\n1,50\nPan,50\n";
+    const SampleRows opened = ParseSampleText(masses);
+    ASSERT_EQ(opened.Error, "");
+    const std::string saved = FormatSampleTextLike(opened, masses);
+    const SampleRows again = ParseSampleText(saved);
+    ASSERT_EQ(again.Error, "") << saved;
+    EXPECT_EQ(RowsOf(again), RowsOf(opened)) << saved;
+    EXPECT_EQ(again.Note, "") << saved;
+    EXPECT_EQ(again.SampleID, "S-7");
+}
+
 TEST(SieveTableMasses, Refusals) {
     struct Case {
         const char* Name;
