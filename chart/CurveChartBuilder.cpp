@@ -72,7 +72,25 @@ std::string LimitsText(std::span<const double> limits, std::span<const std::stri
     return text + (withUnits ? "" : " mm");
 }
 
-CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
+namespace {
+
+// Another scheme than the form's names itself and lists, coarse to fine, the classes that hold
+// a whole percent or more, each an item of its own so that the legend wraps between them.
+void AddSchemeLegend(CurveChart& chart, const BandScheme& scheme) {
+    std::string prefix = std::string(scheme.Title) + ":  ";
+    for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it) {
+        if (it->Percent == FormatPercent(0.0))
+            continue;
+        chart.Legend.push_back(prefix + it->Name + " " + it->Percent);
+        prefix.clear();
+    }
+    if (!prefix.empty())
+        chart.Legend.push_back(std::string(scheme.Title));
+}
+
+} // namespace
+
+CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured, BandSchemeId bands) {
     CurveChart chart;
     chart.Problem = CurveProblem(state);
     if (!chart.Problem.empty())
@@ -108,12 +126,28 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
              std::string(mark.Name) + " = " + FormatReadable(mark.Diameter, 4) + " mm",
              {chart.Axis.X(mark.Diameter), mark.Fraction}});
 
-    AddBands(chart, curve, SizeClasses::Boundaries, SizeClassNames);
+    const BandScheme& scheme = BandSchemeOf(bands);
+    std::vector<double> limits;
+    std::vector<std::string_view> names;
+    if (bands != BandSchemeId::Form) {
+        for (const BandClass& sizeClass : scheme.Classes) {
+            names.push_back(sizeClass.Name);
+            if (sizeClass.UpperLimit > 0.0)
+                limits.push_back(sizeClass.UpperLimit);
+        }
+        AddBands(chart, curve, limits, names);
+    } else {
+        AddBands(chart, curve, SizeClasses::Boundaries, SizeClassNames);
+    }
 
     chart.Legend.push_back("Uniformity U = d60 / d10 = " +
                            FormatReadable(state.UniformityRatio, 3));
     chart.Legend.push_back("Porosity = " + FormatDecimals(state.PorosityUsed, 3) +
                            (porosityMeasured ? " (measured)" : " (estimated)"));
+    if (bands != BandSchemeId::Form) {
+        AddSchemeLegend(chart, scheme);
+        return chart;
+    }
     std::string fractions;
     for (auto it = chart.Bands.rbegin(); it != chart.Bands.rend(); ++it)
         fractions += (fractions.empty() ? "" : "   ") + it->Name + " " + it->Percent;
@@ -122,8 +156,9 @@ CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured) {
     return chart;
 }
 
-CurveChart BuildCurveChart(const CalcState& state, const RunFindings& findings) {
-    CurveChart chart = BuildCurveChart(state, findings.PorosityMeasured());
+CurveChart BuildCurveChart(const CalcState& state, const RunFindings& findings,
+                           BandSchemeId bands) {
+    CurveChart chart = BuildCurveChart(state, findings.PorosityMeasured(), bands);
     if (chart.Problem.empty())
         for (const std::string& note : ExtrapolationNotes(state, findings.Verdicts))
             chart.Legend.push_back(note);

@@ -10,6 +10,7 @@
 #include "calc/CalcState.h"
 #include "calc/RangeVerdict.h"
 #include "calc/RunOutcome.h"
+#include "chart/BandScheme.h"
 #include "chart/CurveChart.h"
 
 namespace Kolvaro::Chart {
@@ -20,10 +21,13 @@ namespace Kolvaro::Chart {
 // a chart whose Problem says why it cannot be drawn.
 // The class bands are read off the drawn curve at the class limits (ClassSharesOnCurve), so
 // that they agree with the curve beside them; the form's fractions may differ.
-CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured);
+// bands: the size classes drawn behind the curve, the form's unless another scheme is chosen.
+CurveChart BuildCurveChart(const CalcState& state, bool porosityMeasured,
+                           BandSchemeId bands = BandSchemeId::Form);
 // The same, with the porosity's source from the run's findings and a legend note for each
 // extrapolated method (ExtrapolationNotes).
-CurveChart BuildCurveChart(const CalcState& state, const RunFindings& findings);
+CurveChart BuildCurveChart(const CalcState& state, const RunFindings& findings,
+                           BandSchemeId bands = BandSchemeId::Form);
 
 // The names of the classes between the size-class limits, fine to coarse.
 inline constexpr std::array<std::string_view, 5> SizeClassNames = {"Clay", "Silt", "Sand", "Gravel",

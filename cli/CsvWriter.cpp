@@ -1,7 +1,8 @@
 // CSV: file, d10, d60, uniformity, porosity and the ten K values of each sample; a failed
 // sample leaves the values empty and puts its message in the error column. After it come the
 // water's temperature (empty for the fixed water) and viscosity, then the ten range verdicts
-// and the geometric mean of K over the methods within range (empty when none is).
+// and the geometric mean of K over the methods within range (empty when none is), then the
+// main values of the soil's description.
 
 #include <ostream>
 
@@ -11,6 +12,7 @@
 #include "calc/RangeSummary.h"
 #include "cli/OutputWriter.h"
 #include "cli/PrintableText.h"
+#include "describe/SoilDescription.h"
 
 namespace Kolvaro {
 namespace {
@@ -30,6 +32,30 @@ std::string CsvField(const std::string& text) {
     return quoted + '"';
 }
 
+// The description's columns, after the error column.
+constexpr const char* DescriptionHeader =
+    ",d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class";
+constexpr std::size_t DescriptionColumnCount = 7;
+
+std::string Number(const std::optional<double>& value) {
+    return value ? RoundTripNumber(WithoutNegativeZero(*value)) : std::string();
+}
+
+std::string DescriptionColumns(const CalcState& state) {
+    const std::optional<SoilDescription> description = DescribeSoil(state.Curve);
+    if (!description)
+        return std::string(DescriptionColumnCount, ',');
+    const std::optional<FolkWardStatistics>& folkWard = description->FolkWard;
+    std::string columns = "," + Number(description->Gradation.D50.Value);
+    columns += "," + Number(description->Gradation.Cc);
+    columns += "," + CsvField(description->Uscs.SymbolText());
+    columns += "," + CsvField(description->Iso.Text());
+    columns += "," + (folkWard ? Number(folkWard->MeanPhi) : std::string());
+    columns += "," + (folkWard ? Number(folkWard->SortingPhi) : std::string());
+    columns += "," + (folkWard ? CsvField(folkWard->SortingClass) : std::string());
+    return columns;
+}
+
 class CsvWriter final : public OutputWriter {
 public:
     CsvWriter(std::ostream& out, ConductivityUnit unit) : Out(out), Unit(unit) {
@@ -44,14 +70,15 @@ public:
         for (const MethodTexts& method : MethodData) {
             Out << ",verdict_" << method.Name;
         }
-        Out << ",K_geometric_mean\n";
+        Out << ",K_geometric_mean" << DescriptionHeader << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
         Out << CsvField(PrintableName(outcome.File));
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
-                << ",," << std::string(MethodCount + 1, ',') << '\n';
+                << ",," << std::string(MethodCount + 1, ',')
+                << std::string(DescriptionColumnCount, ',') << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -68,7 +95,7 @@ public:
         Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
             << RoundTripNumber(water.Viscosity());
         WriteVerdicts(outcome);
-        Out << '\n';
+        Out << DescriptionColumns(state) << '\n';
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "calc/RangeSummary.h"
 #include "calc/RangeVerdict.h"
 #include "cli/OutputWriter.h"
+#include "describe/SoilDescription.h"
 
 namespace Kolvaro {
 namespace {
@@ -181,6 +182,100 @@ void AddSummary(JsonLine& line, const RunOutcome& outcome) {
     line.Close();
 }
 
+// Everything the curve says about the soil (describe/), after the method keys: every d-value
+// with the part of the curve it lies in, the coefficients, the USCS group, the ISO 14688 name
+// and the Folk and Ward statistics. null for a curve that cannot be described.
+void AddReading(JsonLine& line, const char* key, const char* valueKey,
+                const CurveReading& reading) {
+    line.Key(key);
+    line.Open();
+    line.Add(valueKey, reading.Value);
+    line.Add("extrapolated", reading.Extrapolated());
+    line.Add("span", std::string(CurveSpanKey(reading.Span)));
+    line.Close();
+}
+
+void AddOptional(JsonLine& line, const char* key, const std::optional<double>& value) {
+    if (value)
+        line.Add(key, *value);
+    else
+        line.AddNull(key);
+}
+
+void AddUscs(JsonLine& line, const UscsGroup& group, const UscsShares& shares) {
+    line.Key("uscs");
+    line.Open();
+    line.Add("symbol", group.Symbol);
+    line.Add("name", group.NameText());
+    line.Add("needsAtterbergLimits", group.NeedsAtterbergLimits);
+    line.Add("fines", shares.Fines);
+    line.Add("sand", shares.Sand);
+    line.Add("gravel", shares.Gravel);
+    line.Add("cobbles", shares.Cobbles);
+    line.Add("boulders", shares.Boulders);
+    line.Close();
+}
+
+void AddIso(JsonLine& line, const IsoSoilName& name, const IsoShares& shares) {
+    line.Key("iso14688");
+    line.Open();
+    line.Add("name", name.Name);
+    line.Add("grading", name.Grading);
+    line.Add("text", name.Text());
+    line.Key("shares");
+    line.Open();
+    for (std::size_t i = 0; i < IsoSizeScale::Fractions.size(); ++i)
+        line.Add(IsoSizeScale::Fractions[i].Symbol, shares.Fractions[i]);
+    for (std::size_t i = 0; i < IsoSizeScale::Subfractions.size(); ++i)
+        line.Add(IsoSizeScale::Subfractions[i].Symbol, shares.Subfractions[i]);
+    line.Close();
+    line.Close();
+}
+
+void AddFolkWard(JsonLine& line, const std::optional<FolkWardStatistics>& statistics) {
+    if (!statistics) {
+        line.AddNull("folkWard");
+        return;
+    }
+    const FolkWardStatistics& s = *statistics;
+    line.Key("folkWard");
+    line.Open();
+    line.Add("meanPhi", s.MeanPhi);
+    line.Add("sortingPhi", s.SortingPhi);
+    line.Add("skewnessPhi", s.SkewnessPhi);
+    line.Add("kurtosis", s.Kurtosis);
+    line.Add("meanMm", s.MeanMm);
+    line.Add("sortingGeometric", s.SortingGeometric);
+    line.Add("skewnessGeometric", s.SkewnessGeometric);
+    line.Add("sortingClass", s.SortingClass);
+    line.Add("skewnessClass", s.SkewnessClass);
+    line.Add("kurtosisClass", s.KurtosisClass);
+    line.Add("meanWentworthClass", s.MeanGrade);
+    line.Add("extrapolated", s.RestsOnExtrapolation);
+    line.Close();
+}
+
+void AddDescription(JsonLine& line, const CalcState& state) {
+    const std::optional<SoilDescription> description = DescribeSoil(state.Curve);
+    if (!description) {
+        line.AddNull("description");
+        return;
+    }
+    const GradationValues& values = description->Gradation;
+    line.Key("description");
+    line.Open();
+    for (const DValueField& field : DValueFields)
+        AddReading(line, field.Key, "mm", values.*field.Reading);
+    AddOptional(line, "Cu", values.Cu);
+    AddOptional(line, "Cc", values.Cc);
+    AddReading(line, "fines", "fraction", values.Fines);
+    AddReading(line, "gravel", "fraction", values.Gravel);
+    AddUscs(line, description->Uscs, description->UscsBasis);
+    AddIso(line, description->Iso, description->IsoBasis);
+    AddFolkWard(line, description->FolkWard);
+    line.Close();
+}
+
 void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     const CalcState& state = outcome.State;
     line.Add("rowCount", static_cast<int>(state.RowCount));
@@ -200,6 +295,7 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     AddWater(line, outcome);
     line.Add("d50", outcome.Findings.D50);
     AddSummary(line, outcome);
+    AddDescription(line, state);
 }
 
 class JsonWriter final : public OutputWriter {

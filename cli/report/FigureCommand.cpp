@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "chart/BandScheme.h"
 #include "cli/PrintableText.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/FigurePlan.h"
@@ -52,6 +53,12 @@ public:
             ->check(CLI::IsMember({"png", "svg", "pdf"}))
             ->needs(plot)
             ->type_name("FORMAT");
+        app.add_option("--bands", Bands,
+                       "Class limits drawn as bands behind the curve: form (the entry form's "
+                       "classes, the default), iso (ISO 14688-1) or wentworth (Wentworth 1922)")
+            ->check(CLI::IsMember({"form", "iso", "wentworth"}))
+            ->needs(plot)
+            ->type_name("SCHEME");
         CLI::Option* summary = app.add_option(
             "--summary", Summary,
             "Write the one-page summary (curve, every method's range checked, the mean K) to this "
@@ -135,7 +142,8 @@ public:
         if (inputs.empty())
             inputs = ReadSampleInputs(options);
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
-        SampleFigures figures(texts, plotPaths, summaryPaths);
+        SampleFigures figures(texts, plotPaths, summaryPaths,
+                              Chart::BandSchemeByKey(Bands).value_or(Chart::BandSchemeId::Form));
         return ProcessSamples(inputs, options, std::cout, std::cerr,
                               [&figures](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();
@@ -159,6 +167,7 @@ private:
     CLI::App* App = nullptr;
     std::string Plot;
     std::string PlotFormat = "png";
+    std::string Bands = "form";
     std::string Summary;
     ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };

@@ -14,9 +14,9 @@
 namespace Kolvaro {
 
 SampleFigures::SampleFigures(ReportOptions texts, std::vector<std::string> plotPaths,
-                             std::vector<std::string> summaryPaths)
+                             std::vector<std::string> summaryPaths, Chart::BandSchemeId bands)
     : Texts(std::move(texts)), PlotPaths(std::move(plotPaths)),
-      SummaryPaths(std::move(summaryPaths)) {}
+      SummaryPaths(std::move(summaryPaths)), Bands(bands) {}
 
 bool SampleFigures::Write(std::size_t index, const SampleOutcome& sample, std::ostream& err) {
     const std::string file = sample.File == "-" ? "standard input" : sample.File;
@@ -29,7 +29,8 @@ bool SampleFigures::Write(std::size_t index, const SampleOutcome& sample, std::o
     }
     bool written = true;
     if (!PlotPaths.empty()) {
-        const Chart::CurveChart chart = Chart::BuildCurveChart(sample.State, sample.Findings);
+        const Chart::CurveChart chart =
+            Chart::BuildCurveChart(sample.State, sample.Findings, Bands);
         const std::string message =
             Chart::SaveCurveChart(std::filesystem::path(PlotPaths.at(index)), chart);
         if (!message.empty()) {

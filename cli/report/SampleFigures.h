@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/BandScheme.h"
 #include "cli/SampleRun.h"
 #include "cli/report/ReportOptions.h"
 
@@ -15,9 +16,11 @@ namespace Kolvaro {
 class SampleFigures {
 public:
     // An empty list leaves that kind out; otherwise one path per sample file. The summary takes
-    // the report texts of texts where given, else those of the sample's file.
+    // the report texts of texts where given, else those of the sample's file. bands: the class
+    // limits of the curve pictures (the summary's curve keeps the form's).
     SampleFigures(ReportOptions texts, std::vector<std::string> plotPaths,
-                  std::vector<std::string> summaryPaths);
+                  std::vector<std::string> summaryPaths,
+                  Chart::BandSchemeId bands = Chart::BandSchemeId::Form);
 
     // Writes the index-th sample's curve and summary. A failed calculation gets neither; a file
     // that cannot be written is named on err and gives false.
@@ -27,6 +30,7 @@ private:
     ReportOptions Texts;
     std::vector<std::string> PlotPaths;
     std::vector<std::string> SummaryPaths;
+    Chart::BandSchemeId Bands;
 };
 
 } // namespace Kolvaro

@@ -8,8 +8,15 @@ inline constexpr double TitleTop = 2.0;
 inline constexpr double ChartLeft = 0.5;
 inline constexpr double ChartTop = 2.35;
 inline constexpr double ChartWidth = 7.0;
-inline constexpr double ChartHeight = 3.2;
-inline constexpr double TableTop = 5.65;
+inline constexpr double ChartHeight = 2.68;
+// The Description block under the curve: a heading, labels and their texts.
+inline constexpr double DescriptionTop = 5.08;
+inline constexpr double DescriptionPoints = 8.0;
+inline constexpr double DescriptionHeadingX = 0.5;
+inline constexpr double DescriptionLabelX = 1.35;
+inline constexpr double DescriptionValueX = 2.25;
+inline constexpr double DescriptionRight = 7.5;
+inline constexpr double TableTop = 5.75;
 inline constexpr double TableLeft = 0.5;
 inline constexpr double TableRight = 7.5;
 inline constexpr double TablePoints = 10.0; // font size of the table and the mean

@@ -19,6 +19,7 @@
 #include "report/ReportPage.h"
 #include "report/RightAligned.h"
 #include "report/SurfaceFont.h"
+#include "report/summary/SummaryDescription.h"
 #include "report/summary/SummaryLayout.h"
 
 namespace Kolvaro {
@@ -267,6 +268,7 @@ void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const Cal
 
     canvas.DrawChart(Chart::BuildCurveChart(state, input.Run), ChartLeft, ChartTop, ChartWidth,
                      ChartHeight);
+    PrintDescriptionBlock(surface, state.Curve, locale.DecimalSeparator);
 
     PrintTable(surface, canvas, state, input, locale.DecimalSeparator);
     PrintNotes(surface, state, input, locale.DecimalSeparator);

@@ -92,10 +92,11 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
         keys.push_back(item.key());
     }
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "file",    "ok",          "rowCount",   "plus3",    "gravel",
-                        "sand",    "silt",        "clay",       "d10",      "d17",
-                        "d20",     "d60",         "uniformity", "porosity", "porosityEstimated",
-                        "methods", "temperature", "viscosity",  "d50",      "summary"}));
+                        "file",       "ok",          "rowCount",   "plus3",    "gravel",
+                        "sand",       "silt",        "clay",       "d10",      "d17",
+                        "d20",        "d60",         "uniformity", "porosity", "porosityEstimated",
+                        "methods",    "temperature", "viscosity",  "d50",      "summary",
+                        "description"}));
     EXPECT_EQ(line["file"], "-");
     // The program's fixed water: no temperature, exactly 1.14 mm^2/s.
     EXPECT_TRUE(line["temperature"].is_null());
@@ -255,7 +256,8 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                         "K_Sauerbrei,K_Kruger,K_Kozeny,K_Zunker,K_Uma,K_USBR,error,temperature,"
                         "viscosity,verdict_Hazen,verdict_Slichter,verdict_Terzaghi,verdict_Beyer,"
                         "verdict_Sauerbrei,verdict_Kruger,verdict_Kozeny,verdict_Zunker,"
-                        "verdict_Uma,verdict_USBR,K_geometric_mean");
+                        "verdict_Uma,verdict_USBR,K_geometric_mean,d50,Cc,uscs,iso_name,mean_phi,"
+                        "sorting_phi,sorting_class");
     const CalcState state = EngineRun(EightRowText).State;
     EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
                             RoundTripNumber(state.UniformityRatio) + "," +
@@ -270,8 +272,11 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                             RoundTripNumber(state.Methods.Method(9).K) + "," +
                             RoundTripNumber(state.Methods.Method(10).K) + ",,,1.14" +
                             ",outside,within,outside,within,within,extrapolated,outside,"
-                            "extrapolated,within,outside,0.009498133033778392");
-    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,");
+                            "extrapolated,within,outside,0.009498133033778392," +
+                            "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly medium "
+                            "to coarse SAND, poorly graded\",0.992537963362039,1.5541756781321956,"
+                            "poorly sorted");
+    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,,,,,,,,");
 }
 
 TEST(KolvaroCalcTest, UnreadableFiles) {

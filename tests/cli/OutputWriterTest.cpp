@@ -67,8 +67,8 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
         }
     }
 
-    // CSV: d10, d60, uniformity, porosity, K of methods 1..10, the empty error, no temperature
-    // and the fixed viscosity.
+    // CSV: d10, d60, uniformity, porosity, K of methods 1..10, the empty error, no temperature,
+    // the fixed viscosity and the description's columns.
     const std::string csv = Written(OutputFormat::Csv, sample);
     const std::string expected = "s.csv," + RoundTripNumber(s.D10) + "," + RoundTripNumber(s.D60) +
                                  "," + RoundTripNumber(s.UniformityRatio) + ",0,0,0," +
@@ -78,6 +78,11 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
     const std::string line = csv.substr(csv.find('\n') + 1);
     EXPECT_EQ(line.substr(0, expected.size()), expected);
     EXPECT_EQ(line.find("-0"), std::string::npos);
+    // The description's columns last.
+    EXPECT_TRUE(line.ends_with(",0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly "
+                               "medium to coarse SAND, poorly graded\",0.992537963362039,"
+                               "1.5541756781321956,poorly sorted\n"))
+        << line;
 }
 
 } // namespace

@@ -134,7 +134,9 @@ TEST_F(ViewMenuDesktopTest, ScreenReadersFindAFrameWithTheChartOrThePageAndTheBu
         const std::string& Caption;
         std::vector<std::string> Parts; // role: name, in reading order
     } expected[] = {
-        {CurveCaption, {"chart: Grain-Size Curve", "push button: Copy", "push button: Save As…"}},
+        {CurveCaption,
+         {"chart: Grain-Size Curve", "label: Class limits:", "combo box: Form classes",
+          "push button: Copy", "push button: Save As…"}},
         {SummaryCaption,
          {"graphic: Summary page", "label: Second unit of K:", "radio button: m/d",
           "radio button: m/s", "radio button: ft/d", "push button: Print",
@@ -148,7 +150,9 @@ TEST_F(ViewMenuDesktopTest, ScreenReadersFindAFrameWithTheChartOrThePageAndTheBu
         for (const nlohmann::json& part : children[windows[window.Caption]["path"]]) {
             parts.push_back(part["role"].get<std::string>() + ": " +
                             part["name"].get<std::string>());
-            EXPECT_EQ(children.count(part["path"]), 0u) << "no nameless parts inside";
+            if (part["role"] != "combo box") { // its list of choices is inside it
+                EXPECT_EQ(children.count(part["path"]), 0u) << "no nameless parts inside";
+            }
             if (part["role"] == "chart") {
                 const std::string description = part["description"];
                 EXPECT_NE(description.find("d10 = 0.1261 mm"), std::string::npos) << description;

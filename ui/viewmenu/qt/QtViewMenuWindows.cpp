@@ -1,15 +1,16 @@
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
 
 #include "calc/ErrorBox.h"
-#include "chart/CurveChartBuilder.h"
 #include "ui/form/Form1.h"
 #include "ui/viewmenu/qt/CurveWindow.h"
 #include "ui/viewmenu/qt/SummaryWindow.h"
 
 namespace Kolvaro {
 
-QtViewMenuWindows::QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices)
-    : Form(form), ChooseFile(std::move(chooseFile)), Devices(std::move(devices)) {
+QtViewMenuWindows::QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices,
+                                     QString settingsFile)
+    : Form(form), ChooseFile(std::move(chooseFile)), Devices(std::move(devices)),
+      SettingsFile(std::move(settingsFile)) {
     Model.SetView(this);
 }
 
@@ -26,13 +27,12 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
             CurveView = std::make_unique<CurveWindow>(
                 ChooseFile,
                 [this](const std::string& text) { ShowErrorBox(Form.State(), Form, text); },
-                [this](const std::string& path) {
-                    return Form.SampleOverwriteText("curve", path);
-                });
+                [this](const std::string& path) { return Form.SampleOverwriteText("curve", path); },
+                SettingsFile);
             CurveView->SetClosedHandler([this] { Model.Closed(ResultWindow::Curve); });
         }
         if (state.Visible && state.ResultsGeneration != CurveGeneration)
-            CurveView->SetChart(Chart::BuildCurveChart(Form.State(), Form.Outcome().Findings));
+            CurveView->SetResults(Form.State(), Form.Outcome().Findings);
         Follow(*CurveView, state, CurveGeneration, CurveActivations, false);
         return;
     }

@@ -3,6 +3,8 @@
 // Create one after the QApplication, hand Windows() to the main window's view-model, and keep
 // it alive as long as the main window.
 
+#include <QString>
+
 #include <memory>
 
 #include "report/qt/PrintCommand.h"
@@ -20,8 +22,10 @@ class SummaryWindow;
 class QtViewMenuWindows final : public ViewMenuWindowsView {
 public:
     // chooseFile: the file dialog of the curve's and the summary's saves; devices: the
-    // summary's printer.
-    QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices);
+    // summary's printer; settingsFile: where the curve window keeps its class limits, by
+    // default the program's own settings.
+    QtViewMenuWindows(Form1& form, ChooseSaveFile chooseFile, PrintDevices devices,
+                      QString settingsFile = {});
     ~QtViewMenuWindows() override;
 
     ViewMenuWindowsModel& Windows() { return Model; }
@@ -38,6 +42,7 @@ private:
     Form1& Form;
     ChooseSaveFile ChooseFile;
     PrintDevices Devices;
+    QString SettingsFile;
     ViewMenuWindowsModel Model;
     std::unique_ptr<CurveWindow> CurveView;
     std::unique_ptr<SummaryWindow> SummaryView;

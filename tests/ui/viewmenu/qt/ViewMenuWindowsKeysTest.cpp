@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/support/QtTestEnvironment.h"
@@ -36,7 +37,8 @@ protected:
                                                            : "Save Summary as PDF");
                   return QString(); // cancelled
               },
-              PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}}) {
+              PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}},
+              Settings.filePath("settings.ini")) {
         Form.SetViewMenuWindows(&Windows.Windows());
         Form.Load();
         EnterRows(Form, EightRowSample);
@@ -57,6 +59,7 @@ protected:
 
     FakeWindowSystem System;
     Form1 Form{System};
+    QTemporaryDir Settings; // the curve window's class limits, away from the user's
     QtViewMenuWindows Windows;
     QStringList Asked; // the file dialogs' titles
 };

@@ -44,7 +44,8 @@ protected:
                   Asked.push_back(what);
                   return Chosen;
               },
-              PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}}) {
+              PrintDevices{[] { return std::optional<PrinterQueue>(); }, {}},
+              Settings.filePath("settings.ini")) {
         Form.SetViewMenuWindows(&Windows.Windows());
         Form.Load();
         EnterRows(Form, EightRowSample);
@@ -53,6 +54,7 @@ protected:
 
     FakeWindowSystem System;
     Form1 Form{System};
+    QTemporaryDir Settings; // the curve window's class limits, away from the user's
     QtViewMenuWindows Windows;
     QTemporaryDir Folder;
     QString Chosen; // what the file dialog answers
@@ -131,6 +133,7 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
     ASSERT_EQ(pdf.Pages.size(), 1u);
     EXPECT_NE(pdf.Find(0, "Acme"), nullptr);
     EXPECT_NE(pdf.Find(0, "Geometric"), nullptr);
+    EXPECT_NE(pdf.Find(0, "Description"), nullptr) << "the soil's description on the page";
 
     // No printer: asked whether to save instead; No does nothing more.
     System.Answers.push_back(MessageBoxCode::AnswerNo);
