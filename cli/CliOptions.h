@@ -38,6 +38,11 @@ struct CliOptions {
     OutputFormat Format = OutputFormat::Text;
     // --unit: the unit of K in the text and CSV output; JSON stays in cm/s.
     ConductivityUnit Unit = ConductivityUnit::CentimetresPerSecond;
+    // The sheet of every spreadsheet FILE to read; empty: each file's first sheet.
+    std::string Sheet;
+    // The diameter (mm) of the pan's 0 % row in a sample file of masses retained whose pan
+    // holds soil; not given: half the finest sieve.
+    std::optional<double> PanDiameter;
 };
 
 // The app with every option bound to a field of options, which must outlive it.

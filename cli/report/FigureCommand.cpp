@@ -15,6 +15,7 @@
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/FigurePlan.h"
 #include "cli/report/OffscreenQt.h"
+#include "cli/report/OutputNames.h"
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SampleFigures.h"
 #include "wholefile/FileIdentity.h"
@@ -100,9 +101,12 @@ public:
         if (Plot.empty() && Summary.empty())
             return std::nullopt;
 
+        std::vector<SampleInput> inputs;
+        const std::vector<std::string> stems = PlannedStems(options, inputs);
         std::vector<std::string> plotPaths;
         if (!Plot.empty()) {
-            const FigurePaths paths = PlanFigurePaths("--plot", Plot, options.Files, PlotFormat);
+            const FigurePaths paths =
+                PlanFigurePaths("--plot", Plot, options.Files, stems, PlotFormat);
             if (!paths.Error.empty())
                 return UsageError(paths.Error);
             for (const std::string& path : paths.Files)
@@ -113,7 +117,8 @@ public:
         }
         std::vector<std::string> summaryPaths;
         if (!Summary.empty()) {
-            const FigurePaths paths = PlanFigurePaths("--summary", Summary, options.Files, "pdf");
+            const FigurePaths paths =
+                PlanFigurePaths("--summary", Summary, options.Files, stems, "pdf");
             if (!paths.Error.empty())
                 return UsageError(paths.Error);
             summaryPaths = paths.Files;
@@ -134,10 +139,12 @@ public:
         const CLI::Option* noLogo = App->get_option_no_throw("--no-logo");
         texts.NoLogo = noLogo != nullptr && noLogo->count() > 0;
         texts.SummaryUnit = SummaryUnit;
+        if (inputs.empty())
+            inputs = ReadSampleInputs(options);
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
         SampleFigures figures(texts, plotPaths, summaryPaths,
                               Chart::BandSchemeByKey(Bands).value_or(Chart::BandSchemeId::Form));
-        return ProcessSamples(options, std::cout, std::cerr,
+        return ProcessSamples(inputs, options, std::cout, std::cerr,
                               [&figures](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();
                                   return figures.Write(index, sample, std::cerr);
