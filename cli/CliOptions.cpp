@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "calc/NumberText.h"
 #include "calc/WaterTemperatureText.h"
 #include "cli/PrintableText.h"
 
@@ -74,6 +75,21 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
            "within its stated range")
         ->check(CLI::IsMember({"ten", "all"}))
         ->type_name("SET");
+    app->add_option("--sheet", options.Sheet,
+                    "Sheet of the spreadsheet FILEs (.xlsx, .ods) to read (default: the first)")
+        ->type_name("NAME");
+    app->add_option_function<std::string>(
+           "--pan-diameter",
+           [&options](const std::string& text) {
+               const std::optional<double> value = ParseWholeDecimal(text);
+               if (!value || !(*value > 0.0))
+                   throw CLI::ValidationError("--pan-diameter",
+                                              "\"" + text + "\" is not a diameter above 0 mm");
+               options.PanDiameter = value;
+           },
+           "Diameter (mm) of the pan's 0 % row in a sample file of masses retained (default: "
+           "half the finest sieve)")
+        ->type_name("MM");
     return app;
 }
 

@@ -41,6 +41,11 @@ struct CliOptions {
     MeanSet MeanOver = MeanSet::Ten;
     // --unit: the unit of K in the text and CSV output; JSON stays in cm/s.
     ConductivityUnit Unit = ConductivityUnit::CentimetresPerSecond;
+    // The sheet of every spreadsheet FILE to read; empty: each file's first sheet.
+    std::string Sheet;
+    // The diameter (mm) of the pan's 0 % row in a sample file of masses retained whose pan
+    // holds soil; not given: half the finest sieve.
+    std::optional<double> PanDiameter;
 };
 
 // The app with every option bound to a field of options, which must outlive it.

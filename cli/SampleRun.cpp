@@ -22,6 +22,7 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
                         const CliOptions& options) {
     SampleOutcome outcome;
     outcome.File = file;
+    outcome.Note = rows.Note;
     outcome.Sample = WithOptions(rows, options);
     // A file's temperature that is no temperature fails the sample as a bad porosity does.
     const std::optional<Water> water = SampleWater(outcome.Sample);
@@ -33,35 +34,28 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
     return outcome;
 }
 
-int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err,
-                   const SampleHook& afterSample) {
+int ProcessSamples(const std::vector<SampleInput>& inputs, const CliOptions& options,
+                   std::ostream& out, std::ostream& err, const SampleHook& afterSample) {
     const std::unique_ptr<OutputWriter> writer =
         MakeOutputWriter(options.Format, out, options.Unit, options.MeanOver);
-    const std::vector<std::string> stdinOnly{"-"};
-    const std::vector<std::string>& files = options.Files.empty() ? stdinOnly : options.Files;
     bool anyUnreadable = false;
     bool anyReportFailed = false;
     bool anyFailed = false;
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const std::string& file = files[index];
-        const SampleText text = ReadSampleText(file);
-        SampleRows rows;
-        if (text.Error.empty()) {
-            rows = ParseSampleText(text.Text);
-        } else {
-            rows.Error = text.Error;
-        }
+    for (std::size_t index = 0; index < inputs.size(); ++index) {
+        const SampleInput& input = inputs[index];
+        const SampleRows& rows = input.Rows;
+        const std::string label = input.Label();
         if (!rows.Error.empty()) {
-            WriteErrorLine(err, (file == "-" ? "standard input" : file) + ": " + rows.Error);
+            WriteErrorLine(err, (label == "-" ? "standard input" : label) + ": " + rows.Error);
             SampleOutcome outcome;
-            outcome.File = file;
+            outcome.File = label;
             outcome.Error = CalcError{rows.Error, {}};
             outcome.Unreadable = true;
             writer->Write(outcome);
             anyUnreadable = true;
             continue;
         }
-        const SampleOutcome outcome = RunSample(file, rows, options);
+        const SampleOutcome outcome = RunSample(label, rows, options);
         anyFailed = anyFailed || outcome.Error.has_value();
         writer->Write(outcome);
         if (afterSample && !afterSample(index, outcome))
@@ -72,6 +66,11 @@ int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& e
         return ExitCode::UsageOrRead;
     }
     return anyFailed ? ExitCode::CalculationFailed : ExitCode::Ok;
+}
+
+int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err,
+                   const SampleHook& afterSample) {
+    return ProcessSamples(ReadSampleInputs(options), options, out, err, afterSample);
 }
 
 } // namespace Kolvaro

@@ -10,6 +10,7 @@
 #include "calc/RunOutcome.h"
 #include "calc/Sample.h"
 #include "cli/CliOptions.h"
+#include "cli/SampleInputs.h"
 #include "samplefile/SampleFile.h"
 
 namespace Kolvaro {
@@ -19,6 +20,7 @@ struct SampleOutcome : RunOutcome {
     std::string File;
     Kolvaro::Sample Sample;  // the file's texts, with the options' in their place where given
     bool Unreadable = false; // the file could not be read as a sample; Error says why
+    std::string Note;        // what the reader worked out ("Total mass 100 g"), if anything
 };
 
 // The sample with the options' porosity and factors in place of its own where given.
@@ -28,12 +30,17 @@ Sample WithOptions(Sample sample, const CliOptions& options);
 // file's where given (WithOptions).
 SampleOutcome RunSample(const std::string& file, const SampleRows& rows, const CliOptions& options);
 
-// Called after a readable sample has been run and written, with the file's index; false when
+// Called after a readable sample has been run and written, with its index among the inputs
+// (one per sample file, one per sample of a lab file); false when
 // its own output (a report) could not be written.
 using SampleHook = std::function<bool(std::size_t index, const SampleOutcome& sample)>;
 
-// Reads, runs and writes every file of options in order, each to out in the chosen format;
-// a file that cannot be read is also named on err. Returns the exit code.
+// Runs and writes every input in order, each to out in the chosen format, named by its
+// Label(); an input that cannot be read is also named on err. Returns the exit code.
+int ProcessSamples(const std::vector<SampleInput>& inputs, const CliOptions& options,
+                   std::ostream& out, std::ostream& err, const SampleHook& afterSample = {});
+
+// ReadSampleInputs of options, then the above.
 int ProcessSamples(const CliOptions& options, std::ostream& out, std::ostream& err,
                    const SampleHook& afterSample = {});
 

@@ -29,6 +29,7 @@ public:
         }
         ++Written;
         Out << "File: " << PrintableName(outcome.File) << '\n';
+        WriteNote(outcome);
         if (outcome.Error) {
             Out << "Error: " << outcome.Error->Message << '\n';
             const std::string field = outcome.Error->Focus.Name();
@@ -41,6 +42,12 @@ public:
     }
 
 private:
+    // Only a sample read from masses retained has one: its total and the pan's diameter.
+    void WriteNote(const SampleOutcome& outcome) {
+        if (!outcome.Note.empty())
+            Out << "Note: " << PrintableName(outcome.Note) << '\n';
+    }
+
     void WriteResults(const SampleOutcome& outcome) {
         const CalcState& state = outcome.State;
         // Left to right as on the panel: coarsest class first.

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,7 @@ inline constexpr std::size_t MaxSampleFileBytes = 1024 * 1024;
 struct SampleRows : Sample {
     int RowCount = 0;  // rows read, blank ones included
     std::string Error; // empty on success, else what makes the text unusable as a sample
+    std::string Note;  // what was worked out: "Total mass 512.3 g" for a table of masses
 };
 
 // The whole text of a file, or why it could not be read.
@@ -44,8 +46,10 @@ SampleText ReadSampleText(const std::string& path);
 
 // Splits a sample text into rows and fields. Refuses text with NUL bytes or invalid UTF-8,
 // a table that ReadSieveTable refuses and more than MaxSieveRows rows, naming the line; a
-// cell that is no number is kept for the engine to name. Never throws.
-SampleRows ParseSampleText(std::string_view text);
+// cell that is no number is kept for the engine to name. A table of masses retained
+// ("Sieve (mm)" and "Retained (g)") is read as % finer (SieveTable.h), its 0 % row at
+// panDiameter (mm) when the pan holds soil, else at half the finest sieve. Never throws.
+SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiameter = std::nullopt);
 
 // The text that ParseSampleText reads back as exactly this sample: the comment line
 // "# Kolvaro sample" (the file's type for the desktop), a field line for each field that holds

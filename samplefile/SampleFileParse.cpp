@@ -72,6 +72,8 @@ std::string ProblemText(const SieveTableProblem& problem) {
         return line + "\"" + problem.Cell +
                "\" has a decimal comma (read as one only where every line is separated by "
                "semicolons, or every one by tabs, and no number has a decimal point)";
+    case SieveTableFault::Masses:
+        return problem.Cell; // the masses' own message names its line
     case SieveTableFault::NotANumber:
         break;
     }
@@ -96,7 +98,7 @@ std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line) {
     return std::nullopt;
 }
 
-SampleRows ParseSampleText(std::string_view text) {
+SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiameter) {
     SampleRows rows;
     rows.Error = CheckText(text);
     if (!rows.Error.empty()) {
@@ -121,7 +123,7 @@ SampleRows ParseSampleText(std::string_view text) {
             tableLines.push_back(line);
         }
     }
-    const SieveTable table = ReadSieveTable(tableLines);
+    const SieveTable table = ReadSieveTable(tableLines, panDiameter);
     // The 22nd row, when it comes before the line that the table refuses, is the fault.
     if (table.Rows.size() > MaxSieveRows) {
         std::vector<int> rowLines;
@@ -138,6 +140,8 @@ SampleRows ParseSampleText(std::string_view text) {
         rows.Error = ProblemText(*table.Refused);
         return rows;
     }
+    if (table.Masses)
+        rows.Note = DescribeMasses(*table.Masses);
     // A column that no header names is "% Finer", as in a file of one column.
     for (const SieveTableRow& row : table.Rows) {
         const auto index = static_cast<std::size_t>(rows.RowCount);

@@ -142,6 +142,85 @@ bool ReadsDecimalCommas(const std::optional<CellLine>& header, const std::vector
     return !commas && semicolons != tabs;
 }
 
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// "Retained (g)", "Mass retained", "Weight (g)": a mass, never a percentage.
+bool NamesMass(std::string_view caption) {
+    const std::string lower = Lowered(caption);
+    if (lower.find('%') != std::string::npos || lower.find("percent") != std::string::npos)
+        return false;
+    for (const char* word : {"(g)", "mass", "weight", "wt", "gram"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The diameter and mass columns of a separated header that names both, no "% Finer" and
+// nothing else but sieve numbers.
+std::optional<std::pair<int, int>> MassColumns(const std::optional<CellLine>& header) {
+    if (!header || header->Separator == CellSeparator::Blanks)
+        return std::nullopt;
+    int dia = -1;
+    int mass = -1;
+    for (std::size_t i = 0; i < header->Cells.size(); ++i) {
+        const std::string& cell = header->Cells[i];
+        const SieveColumn column = ColumnNamed(cell);
+        if (column == SieveColumn::PercentFiner)
+            return std::nullopt;
+        if (column == SieveColumn::Diameter && dia < 0)
+            dia = static_cast<int>(i);
+        else if (mass < 0 && column != SieveColumn::SieveNumber && NamesMass(cell))
+            mass = static_cast<int>(i);
+        else if (!cell.empty() && column != SieveColumn::SieveNumber)
+            return std::nullopt; // a column of its own ("Note"): not read as masses
+    }
+    if (dia < 0 || mass < 0)
+        return std::nullopt;
+    return std::pair{dia, mass};
+}
+
+// A table of masses: each row's sieve and mass, decimal commas as in any other table.
+void ReadMasses(SieveTable& table, const std::vector<CellLine>& rows, std::pair<int, int> columns,
+                bool decimalCommas, std::optional<double> panDiameter) {
+    std::vector<MassRetainedRow> masses;
+    int lastLine = 0;
+    for (const CellLine& row : rows) {
+        MassRetainedRow entry;
+        entry.Where = "line " + std::to_string(row.Number);
+        for (int column = 0; column < 2; ++column) {
+            const int index = column == 0 ? columns.first : columns.second;
+            if (static_cast<std::size_t>(index) >= row.Cells.size())
+                continue;
+            std::string cell = row.Cells[static_cast<std::size_t>(index)];
+            if (IsDecimalCommaNumber(cell)) {
+                if (!decimalCommas) {
+                    table.Refused =
+                        SieveTableProblem{SieveTableFault::DecimalComma, row.Number, cell, column};
+                    return;
+                }
+                cell = WithDecimalPoint(cell);
+            }
+            (column == 0 ? entry.Sieve : entry.Retained) = std::move(cell);
+        }
+        masses.push_back(std::move(entry));
+        lastLine = row.Number;
+    }
+    PercentFinerFromMasses finer = PercentFinerOfMasses(masses, panDiameter);
+    if (!finer.Error.empty()) {
+        table.Refused = SieveTableProblem{SieveTableFault::Masses, lastLine, finer.Error};
+        return;
+    }
+    for (const SieveRowText& row : finer.Rows)
+        table.Rows.push_back({row.Percent, row.Dia, lastLine});
+    table.Masses = std::move(finer);
+}
+
 // Laboratory sheets list the largest sieve first (100 % at the top).
 void PutInFormOrder(std::vector<SieveTableRow>& rows) {
     std::vector<double> values;
@@ -171,7 +250,8 @@ std::vector<SieveTableLine> LinesOf(std::string_view text) {
     return lines;
 }
 
-SieveTable ReadSieveTable(std::span<const SieveTableLine> lines) {
+SieveTable ReadSieveTable(std::span<const SieveTableLine> lines,
+                          std::optional<double> panDiameter) {
     SieveTable table;
     std::optional<CellLine> header;
     std::vector<CellLine> rows;
@@ -191,6 +271,11 @@ SieveTable ReadSieveTable(std::span<const SieveTableLine> lines) {
             }
         }
         rows.push_back({line.Number, separator, SplitRow(line.Text, separator, everyTab)});
+    }
+
+    if (const auto masses = MassColumns(header)) {
+        ReadMasses(table, rows, *masses, ReadsDecimalCommas(header, rows), panDiameter);
+        return table;
     }
 
     std::size_t rowCells = 0;

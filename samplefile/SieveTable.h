@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "samplefile/MassesRetained.h"
+
 namespace Kolvaro {
 
 // One line of the text that holds the table, with its 1-based number in that text.
@@ -38,6 +40,7 @@ enum class SieveTableFault {
     MoreCellsThanHeader, // more cells than the header names (HeaderCells of them)
     NoPercentColumn,     // the header names a diameter but no "% Finer" column
     NoDiaColumn,         // the header names a "% Finer" but no diameter column
+    Masses,              // a table of masses that cannot be turned into % finer (Cell: why)
 };
 
 struct SieveTableProblem {
@@ -59,6 +62,12 @@ struct SieveTable {
     // The first cell that the table fills in and that is not a number. Paste refuses it; a
     // sample file keeps it, so that Calculate names the field.
     std::optional<SieveTableProblem> FirstNonNumber;
+    // Set for a table of masses retained: a header naming a diameter ("Sieve (mm)") and a
+    // mass ("Retained (g)", "Mass retained", "Weight (g)"), no "% Finer" and no column but
+    // "Sieve No."; separated by commas, semicolons or tabs, not blanks. Its rows, the
+    // pan as "Pan" or size 0, are turned into Rows of % finer by PercentFinerOfMasses, which
+    // states the total mass; a refusal of it is Refused with the fault Masses.
+    std::optional<PercentFinerFromMasses> Masses;
 };
 
 // Reads the lines of a table (blank lines are skipped). The first line is a header when its
@@ -71,7 +80,11 @@ struct SieveTable {
 // numbers have no decimal point and whose every comma is a number's decimal comma is read
 // with decimal commas ("10,5" is 10.5). In any other table a number written with a decimal
 // comma is refused, quoted or not.
-SieveTable ReadSieveTable(std::span<const SieveTableLine> lines);
+//
+// panDiameter (mm) places the 0 % row of a table of masses whose pan holds soil; without it,
+// half the finest sieve.
+SieveTable ReadSieveTable(std::span<const SieveTableLine> lines,
+                          std::optional<double> panDiameter = std::nullopt);
 
 // The lines of a text, numbered from 1, split at line feeds.
 std::vector<SieveTableLine> LinesOf(std::string_view text);

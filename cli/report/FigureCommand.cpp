@@ -15,6 +15,7 @@
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/FigurePlan.h"
 #include "cli/report/OffscreenQt.h"
+#include "cli/report/OutputNames.h"
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SampleFigures.h"
 #include "wholefile/FileIdentity.h"
@@ -101,9 +102,12 @@ public:
         if (Plot.empty() && Summary.empty())
             return std::nullopt;
 
+        std::vector<SampleInput> inputs;
+        const std::vector<std::string> stems = PlannedStems(options, inputs);
         std::vector<std::string> plotPaths;
         if (!Plot.empty()) {
-            const FigurePaths paths = PlanFigurePaths("--plot", Plot, options.Files, PlotFormat);
+            const FigurePaths paths =
+                PlanFigurePaths("--plot", Plot, options.Files, stems, PlotFormat);
             if (!paths.Error.empty())
                 return UsageError(paths.Error);
             for (const std::string& path : paths.Files)
@@ -114,7 +118,8 @@ public:
         }
         std::vector<std::string> summaryPaths;
         if (!Summary.empty()) {
-            const FigurePaths paths = PlanFigurePaths("--summary", Summary, options.Files, "pdf");
+            const FigurePaths paths =
+                PlanFigurePaths("--summary", Summary, options.Files, stems, "pdf");
             if (!paths.Error.empty())
                 return UsageError(paths.Error);
             summaryPaths = paths.Files;
@@ -136,10 +141,12 @@ public:
         texts.NoLogo = noLogo != nullptr && noLogo->count() > 0;
         texts.MeanOver = options.MeanOver;
         texts.SummaryUnit = SummaryUnit;
+        if (inputs.empty())
+            inputs = ReadSampleInputs(options);
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
         SampleFigures figures(texts, plotPaths, summaryPaths,
                               Chart::BandSchemeByKey(Bands).value_or(Chart::BandSchemeId::Form));
-        return ProcessSamples(options, std::cout, std::cerr,
+        return ProcessSamples(inputs, options, std::cout, std::cerr,
                               [&figures](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();
                                   return figures.Write(index, sample, std::cerr);

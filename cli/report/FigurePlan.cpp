@@ -1,41 +1,21 @@
 #include "cli/report/FigurePlan.h"
 
-#include <filesystem>
-#include <set>
+#include <utility>
 
-#include "cli/report/SampleOverwrite.h"
+#include "cli/report/OutputNames.h"
 
 namespace Kolvaro {
 
 FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
                             const std::vector<std::string>& files, const std::string& extension) {
-    namespace fs = std::filesystem;
-    FigurePaths plan;
-    std::error_code error;
-    const bool isFolder = fs::is_directory(path, error);
-    const std::vector<std::string> stdinOnly{"-"};
-    const std::vector<std::string>& samples = files.empty() ? stdinOnly : files;
-    if (files.size() <= 1 && !isFolder) {
-        plan.Files.push_back(path);
-        plan.Error = OverwrittenSample(option, plan.Files, samples);
-        return plan;
-    }
-    if (!isFolder) {
-        plan.Error = option + ": with several FILEs, " + path + " must be an existing folder";
-        return plan;
-    }
-    std::set<std::string> taken;
-    for (const std::string& file : samples) {
-        const std::string stem = file == "-" ? "standard-input" : fs::path(file).stem().string();
-        const std::string target = (fs::path(path) / (stem + "." + extension)).string();
-        if (!taken.insert(target).second) {
-            plan.Error = option + ": two samples would both be written to " + target;
-            return plan;
-        }
-        plan.Files.push_back(target);
-    }
-    plan.Error = OverwrittenSample(option, plan.Files, samples);
-    return plan;
+    return PlanFigurePaths(option, path, files, OutputStems(files), extension);
+}
+
+FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
+                            const std::vector<std::string>& files,
+                            const std::vector<std::string>& stems, const std::string& extension) {
+    OutputPaths planned = PlanOutputPaths(option, path, files, stems, extension);
+    return {.Files = std::move(planned.Files), .Error = std::move(planned.Error)};
 }
 
 } // namespace Kolvaro

@@ -17,5 +17,9 @@ struct FigurePaths {
 // The option ("--plot") names the errors.
 FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
                             const std::vector<std::string>& files, const std::string& extension);
+// The same for the samples that the files hold, one stem (OutputStems) per sample.
+FigurePaths PlanFigurePaths(const std::string& option, const std::string& path,
+                            const std::vector<std::string>& files,
+                            const std::vector<std::string>& stems, const std::string& extension);
 
 } // namespace Kolvaro

@@ -15,6 +15,7 @@
 #include "cli/SampleRun.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/OffscreenQt.h"
+#include "cli/report/OutputNames.h"
 #include "cli/report/ReportOptions.h"
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SamplePrints.h"
@@ -81,9 +82,11 @@ public:
         const MethodChoice methods = ParseMethodList(Report.Methods, umaPossible);
         if (!methods.Error.empty())
             return UsageError(methods.Error);
+        std::vector<SampleInput> inputs;
+        const std::vector<std::string> stems = PlannedStems(options, inputs);
         ReportPaths paths;
         if (report) {
-            paths = PlanReportPaths(Report.Path, options.Files);
+            paths = PlanReportPaths(Report.Path, options.Files, stems);
             if (!paths.Error.empty())
                 return UsageError(paths.Error);
         }
@@ -94,6 +97,8 @@ public:
                 return UsageError(Report.Printer.empty() ? NoPrinterText()
                                                          : UnknownPrinterText(Report.Printer));
         }
+        if (inputs.empty())
+            inputs = ReadSampleInputs(options);
         const std::unique_ptr<QGuiApplication> qt = StartOffscreenQt();
         std::optional<SampleReports> reports;
         if (report)
@@ -101,7 +106,7 @@ public:
         std::optional<SamplePrints> prints;
         if (printer)
             prints.emplace(Report, *printer);
-        return ProcessSamples(options, std::cout, std::cerr,
+        return ProcessSamples(inputs, options, std::cout, std::cerr,
                               [&](std::size_t index, const SampleOutcome& sample) {
                                   std::cout.flush();
                                   bool done = true;

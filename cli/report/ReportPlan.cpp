@@ -1,10 +1,9 @@
 #include "cli/report/ReportPlan.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <set>
+#include <utility>
 
-#include "cli/report/SampleOverwrite.h"
+#include "cli/report/OutputNames.h"
 #include "report/PrintReport.h"
 
 namespace Kolvaro {
@@ -64,33 +63,13 @@ MethodChoice ParseMethodList(const std::string& list, bool umaAvailable) {
 }
 
 ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files) {
-    namespace fs = std::filesystem;
-    ReportPaths plan;
-    std::error_code error;
-    const bool isFolder = fs::is_directory(path, error);
-    const std::vector<std::string> stdinOnly{"-"};
-    const std::vector<std::string>& samples = files.empty() ? stdinOnly : files;
-    if (files.size() <= 1 && !isFolder) {
-        plan.Pdf.push_back(path);
-        plan.Error = OverwrittenSample("--report", plan.Pdf, samples);
-        return plan;
-    }
-    if (!isFolder) {
-        plan.Error = "--report: with several FILEs, " + path + " must be an existing folder";
-        return plan;
-    }
-    std::set<std::string> taken;
-    for (const std::string& file : samples) {
-        const std::string stem = file == "-" ? "standard-input" : fs::path(file).stem().string();
-        const std::string pdf = (fs::path(path) / (stem + ".pdf")).string();
-        if (!taken.insert(pdf).second) {
-            plan.Error = "--report: two samples would both be written to " + pdf;
-            return plan;
-        }
-        plan.Pdf.push_back(pdf);
-    }
-    plan.Error = OverwrittenSample("--report", plan.Pdf, samples);
-    return plan;
+    return PlanReportPaths(path, files, OutputStems(files));
+}
+
+ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files,
+                            const std::vector<std::string>& stems) {
+    OutputPaths planned = PlanOutputPaths("--report", path, files, stems, "pdf");
+    return {.Pdf = std::move(planned.Files), .Error = std::move(planned.Error)};
 }
 
 Sample WithReportTexts(Sample sample, const ReportOptions& options) {

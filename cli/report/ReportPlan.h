@@ -38,6 +38,10 @@ struct ReportPaths {
     std::string Error;
 };
 ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files);
+// The same for the samples that the files hold, one stem (OutputStems) per sample: a lab
+// file's samples each get FOLDER/<file name without its extension>-<sample name>.pdf.
+ReportPaths PlanReportPaths(const std::string& path, const std::vector<std::string>& files,
+                            const std::vector<std::string>& stems);
 
 // The sample with the options' report texts in place of its own where given.
 Sample WithReportTexts(Sample sample, const ReportOptions& options);

@@ -109,6 +109,13 @@ bool Form1::OpenPath(const std::string& path) {
     SetWaterTemperature(sample.WaterTemperature);
     Filling = false;
     InvalidateResults(); // also when the file held what the form did
+    if (!sample.Note.empty()) {
+        // Masses retained, now held as % finer: the file is left as the lab wrote it, and
+        // Save asks where the % finer rows go rather than write them over the masses.
+        DetachFile();
+        GiveFocus(Control::Percent(0));
+        return true;
+    }
     Document.Attach(path, FormSample(), text.Text);
     ShownModified = false;
     if (View != nullptr)

@@ -16,6 +16,8 @@ std::string Message(const SieveTableProblem& problem) {
                "has more than two cells and no header line names its columns.";
     case SieveTableFault::MoreCellsThanHeader:
         return LineText(problem.Line) + "has more cells than its header line.";
+    case SieveTableFault::Masses:
+        return "The pasted masses cannot be entered: " + problem.Cell + ".";
     default:
         // A cell that is no number, or a header whose names leave a column out.
         return LineText(problem.Line) + "holds \"" + problem.Cell + "\", which is not a number.";

@@ -176,6 +176,24 @@ TEST(Form1SampleFiles, TitleMarksTheFormDifferingFromItsFile) {
     EXPECT_NE(f.Files.Files["/lab/a.csv"].find("\n,1\n"), std::string::npos);
 }
 
+TEST(Form1SampleFiles, AFileOfMassesOpensAsPercentFinerAndIsNeverWrittenOver) {
+    FilesForm f;
+    const std::string masses = "Sieve (mm),Retained (g)\n2,0\n1,50\nPan,50\n";
+    f.Files.Files["/lab/masses.csv"] = masses;
+    f.Open("/lab/masses.csv");
+    EXPECT_EQ(f.Form.Text(Control::Percent(0)), "0");
+    EXPECT_EQ(f.Form.Text(Control::Dia(0)), "0.5");
+    EXPECT_EQ(f.Form.Text(Control::Percent(1)), "50");
+    EXPECT_EQ(f.Form.Text(Control::Percent(2)), "100");
+    EXPECT_EQ(f.Form.Text(Control::Dia(2)), "2");
+    EXPECT_EQ(f.Form.SampleFilePath(), "");
+    EXPECT_EQ(f.Form.WindowTitle(), Caption);
+    f.Files.Answers = {""};
+    f.Form.MenuClick(MenuItem::SaveSample); // asks where, and is cancelled
+    EXPECT_EQ(f.Files.Dialogs.back(), "save ");
+    EXPECT_EQ(f.Files.Files["/lab/masses.csv"], masses);
+}
+
 TEST(Form1SampleFiles, SaveWithoutAFileAsksWhereAndACancelChangesNothing) {
     FilesForm f;
     f.Form.TextChanged(Control::Percent(0), "0");
