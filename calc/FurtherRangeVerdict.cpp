@@ -106,6 +106,20 @@ const char* FurtherRangeKindKey(FurtherRangeKind kind) {
     return "descriptive";
 }
 
+const char* FurtherRangeKindWord(FurtherRangeKind kind) {
+    switch (kind) {
+    case FurtherRangeKind::Within:
+        return "within";
+    case FurtherRangeKind::Outside:
+        return "outside";
+    case FurtherRangeKind::PartlyChecked:
+        return "partly checked";
+    case FurtherRangeKind::Descriptive:
+        break;
+    }
+    return "descriptive only";
+}
+
 FurtherRangeVerdict EvaluateFurtherRange(const FurtherMethodRecord& record,
                                          const FurtherRangeValues& values) {
     FurtherRangeVerdict verdict;

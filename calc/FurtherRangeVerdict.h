@@ -37,6 +37,8 @@ struct FurtherRangeVerdict {
 
 // "within", "outside", "partly" or "descriptive".
 const char* FurtherRangeKindKey(FurtherRangeKind kind);
+// "within", "outside", "partly checked" or "descriptive only": the word a table gives.
+const char* FurtherRangeKindWord(FurtherRangeKind kind);
 
 // The run's values a range may name; a missing one (d5 outside the curve) leaves its clause
 // unchecked.

@@ -65,6 +65,16 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
            "Output format: text (default), json (one line per FILE) or csv")
         ->check(CLI::IsMember({"text", "json", "csv"}))
         ->type_name("FORMAT");
+    static const std::map<std::string, MeanSet> meanSets{{"ten", MeanSet::Ten},
+                                                         {"all", MeanSet::All}};
+    app->add_option_function<std::string>(
+           "--mean-over",
+           [&options](const std::string& name) { options.MeanOver = meanSets.at(name); },
+           "Methods the headline mean K is over: ten (default), the form's, or all, the ten "
+           "and the further methods from the literature, each counted when the sample lies "
+           "within its stated range")
+        ->check(CLI::IsMember({"ten", "all"}))
+        ->type_name("SET");
     app->add_option("--sheet", options.Sheet,
                     "Sheet of the spreadsheet FILEs (.xlsx, .ods) to read (default: the first)")
         ->type_name("NAME");

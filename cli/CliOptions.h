@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/ConductivityUnits.h"
+#include "calc/RangeSummary.h"
 
 namespace CLI {
 class App;
@@ -36,6 +37,8 @@ struct CliOptions {
     // "# Water Temperature (°C):"; neither: the program's fixed water.
     std::optional<std::string> Temperature;
     OutputFormat Format = OutputFormat::Text;
+    // --mean-over: the methods the headline mean is over (the summary page's).
+    MeanSet MeanOver = MeanSet::Ten;
     // --unit: the unit of K in the text and CSV output; JSON stays in cm/s.
     ConductivityUnit Unit = ConductivityUnit::CentimetresPerSecond;
     // The sheet of every spreadsheet FILE to read; empty: each file's first sheet.

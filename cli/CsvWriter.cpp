@@ -2,11 +2,13 @@
 // sample leaves the values empty and puts its message in the error column. After it come the
 // water's temperature (empty for the fixed water) and viscosity, then the ten range verdicts
 // and the geometric mean of K over the methods within range (empty when none is), then the
-// main values of the soil's description.
+// main values of the soil's description, then the further methods' K values.
 
 #include <ostream>
 
 #include "calc/ConductivityText.h"
+#include "calc/FurtherMethodData.h"
+#include "calc/FurtherMethods.h"
 #include "calc/MethodData.h"
 #include "calc/NumberText.h"
 #include "calc/RangeSummary.h"
@@ -56,9 +58,32 @@ std::string DescriptionColumns(const CalcState& state) {
     return columns;
 }
 
+// The further methods' columns, last: "K_" and the method's name (and the unit, as for the
+// ten); a method that cannot apply to the sample leaves its field empty.
+std::string FurtherHeader(const std::string& unitName) {
+    std::string header;
+    for (const FurtherMethodRecord& method : FurtherMethodData)
+        header += "," + CsvField("K_" + std::string(method.Name) + unitName);
+    return header;
+}
+
+std::string FurtherFields(const SampleOutcome& outcome, ConductivityUnit unit) {
+    if (outcome.Error)
+        return std::string(FurtherMethodCount, ',');
+    std::string fields;
+    for (const FurtherMethodResult& result : ComputeFurtherMethods(outcome.State)) {
+        fields += ',';
+        if (result.K)
+            fields += ConductivityText(
+                unit, *result.K, [](double k) { return RoundTripNumber(WithoutNegativeZero(k)); });
+    }
+    return fields;
+}
+
 class CsvWriter final : public OutputWriter {
 public:
-    CsvWriter(std::ostream& out, ConductivityUnit unit) : Out(out), Unit(unit) {
+    CsvWriter(std::ostream& out, ConductivityUnit unit, MeanSet meanOver)
+        : Out(out), Unit(unit), MeanOver(meanOver) {
         const std::string unitName = Unit == ConductivityUnit::CentimetresPerSecond
                                          ? std::string()
                                          : " (" + std::string(ConductivityUnitName(Unit)) + ")";
@@ -70,7 +95,7 @@ public:
         for (const MethodTexts& method : MethodData) {
             Out << ",verdict_" << method.Name;
         }
-        Out << ",K_geometric_mean" << DescriptionHeader << '\n';
+        Out << ",K_geometric_mean" << DescriptionHeader << FurtherHeader(unitName) << '\n';
     }
 
     void Write(const SampleOutcome& outcome) override {
@@ -78,7 +103,7 @@ public:
         if (outcome.Error) {
             Out << std::string(4 + MethodCount, ',') << ',' << CsvField(outcome.Error->Message)
                 << ",," << std::string(MethodCount + 1, ',')
-                << std::string(DescriptionColumnCount, ',') << '\n';
+                << std::string(DescriptionColumnCount, ',') << FurtherFields(outcome, Unit) << '\n';
             return;
         }
         const CalcState& state = outcome.State;
@@ -95,7 +120,7 @@ public:
         Out << ",," << (water.Temperature() ? RoundTripNumber(*water.Temperature()) : "") << ','
             << RoundTripNumber(water.Viscosity());
         WriteVerdicts(outcome);
-        Out << DescriptionColumns(state) << '\n';
+        Out << DescriptionColumns(state) << FurtherFields(outcome, Unit) << '\n';
     }
 
 private:
@@ -103,7 +128,8 @@ private:
         for (const RangeVerdict& verdict : outcome.Findings.Verdicts) {
             Out << ',' << RangeOutcomeKey(verdict.Outcome);
         }
-        const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+        const RangeSummary summary =
+            SummarizeWithinRange(outcome.State, outcome.Findings, MeanOver);
         Out << ',';
         if (summary.Counted > 0) {
             Out << RoundTripNumber(summary.GeometricMean);
@@ -112,12 +138,14 @@ private:
 
     std::ostream& Out;
     ConductivityUnit Unit;
+    MeanSet MeanOver;
 };
 
 } // namespace
 
-std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out, ConductivityUnit unit) {
-    return std::make_unique<CsvWriter>(out, unit);
+std::unique_ptr<OutputWriter> MakeCsvWriter(std::ostream& out, ConductivityUnit unit,
+                                            MeanSet meanOver) {
+    return std::make_unique<CsvWriter>(out, unit, meanOver);
 }
 
 } // namespace Kolvaro

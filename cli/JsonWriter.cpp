@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/FurtherMethods.h"
 #include "calc/IntrinsicPermeability.h"
 #include "calc/NumberText.h"
 #include "calc/RangeSummary.h"
@@ -146,12 +147,53 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
     line.Text += ']';
 }
 
+// The further methods from the literature, in their own list after the ten: K (null where
+// the method cannot apply, "refusal" saying why), the d-values or effective diameter and the
+// other values it used, its stated range and verdict ("within", "outside", "partly",
+// "descriptive"), whether the run's water enters it, and its citation key.
+void AddFurtherValues(JsonLine& line, const char* key, const std::vector<FurtherValue>& values) {
+    line.Key(key);
+    line.Open();
+    for (const FurtherValue& value : values)
+        line.Add(std::string(value.Symbol).c_str(), value.Value);
+    line.Close();
+}
+
+void AddFurtherMethods(JsonLine& line, const CalcState& state) {
+    line.Key("furtherMethods");
+    line.Text += '[';
+    bool first = true;
+    for (const FurtherMethodResult& result : ComputeFurtherMethods(state)) {
+        line.Text += first ? "" : ",";
+        first = false;
+        line.Open();
+        line.Add("name", std::string(result.Name));
+        if (result.K) {
+            line.Add("K", *result.K);
+            line.AddNull("refusal");
+        } else {
+            line.AddNull("K");
+            line.Add("refusal", result.Refusal);
+        }
+        AddFurtherValues(line, "diameters", result.Diameters);
+        AddFurtherValues(line, "parameters", result.Parameters);
+        line.Add("range", std::string(FurtherMethodRecordOf(result.Method).RangeText));
+        line.Add("rangeVerdict", std::string(FurtherRangeKindKey(result.Verdict.Kind)));
+        line.Add("rangeReason", result.Verdict.Reason);
+        line.Add("usesRunWater", result.UsesRunWater);
+        line.Add("citation", std::string(result.CitationKey));
+        line.Close();
+    }
+    line.Text += ']';
+}
+
 // The spread of K over the methods within their stated ranges, as the summary gives it:
 // "geometricMean" in cm/s (null when no method counts), "geometricStandardDeviation" a factor
 // (null below two methods), "count", "lowest" and "highest" in cm/s, and the counted methods'
-// names.
-void AddSummary(JsonLine& line, const RunOutcome& outcome) {
-    const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings);
+// names; "meanOver" the set it is over ("ten", or "all" with --mean-over all, when the
+// counted further methods follow the ten's names).
+void AddSummary(JsonLine& line, const RunOutcome& outcome, MeanSet meanOver) {
+    const RangeSummary summary = SummarizeWithinRange(outcome.State, outcome.Findings, meanOver);
     line.Key("summary");
     line.Open();
     if (summary.Counted > 0) {
@@ -178,7 +220,12 @@ void AddSummary(JsonLine& line, const RunOutcome& outcome) {
         line.Text += i > 0 ? "," : "";
         line.Text += nlohmann::json(outcome.State.Methods.Method(summary.Methods[i]).Name).dump();
     }
+    for (std::size_t i = 0; i < summary.FurtherMethods.size(); ++i) {
+        line.Text += i > 0 || !summary.Methods.empty() ? "," : "";
+        line.Text += nlohmann::json(std::string(summary.FurtherMethods[i])).dump();
+    }
     line.Text += ']';
+    line.Add("meanOver", std::string(MeanSetKey(meanOver)));
     line.Close();
 }
 
@@ -276,7 +323,7 @@ void AddDescription(JsonLine& line, const CalcState& state) {
     line.Close();
 }
 
-void AddResults(JsonLine& line, const SampleOutcome& outcome) {
+void AddResults(JsonLine& line, const SampleOutcome& outcome, MeanSet meanOver) {
     const CalcState& state = outcome.State;
     line.Add("rowCount", static_cast<int>(state.RowCount));
     line.Add("plus3", state.Plus3);
@@ -294,13 +341,14 @@ void AddResults(JsonLine& line, const SampleOutcome& outcome) {
     AddMethods(line, outcome);
     AddWater(line, outcome);
     line.Add("d50", outcome.Findings.D50);
-    AddSummary(line, outcome);
+    AddSummary(line, outcome, meanOver);
     AddDescription(line, state);
+    AddFurtherMethods(line, state);
 }
 
 class JsonWriter final : public OutputWriter {
 public:
-    explicit JsonWriter(std::ostream& out) : Out(out) {}
+    JsonWriter(std::ostream& out, MeanSet meanOver) : Out(out), MeanOver(meanOver) {}
 
     void Write(const SampleOutcome& outcome) override {
         JsonLine line;
@@ -316,7 +364,7 @@ public:
                 line.Add("focus", field);
             }
         } else {
-            AddResults(line, outcome);
+            AddResults(line, outcome, MeanOver);
         }
         line.Close();
         line.Text += '\n';
@@ -325,12 +373,13 @@ public:
 
 private:
     std::ostream& Out;
+    MeanSet MeanOver;
 };
 
 } // namespace
 
-std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out) {
-    return std::make_unique<JsonWriter>(out);
+std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out, MeanSet meanOver) {
+    return std::make_unique<JsonWriter>(out, meanOver);
 }
 
 } // namespace Kolvaro

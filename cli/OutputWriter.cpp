@@ -6,12 +6,12 @@
 namespace Kolvaro {
 
 std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out,
-                                               ConductivityUnit unit) {
+                                               ConductivityUnit unit, MeanSet meanOver) {
     switch (format) {
     case OutputFormat::Json:
-        return MakeJsonWriter(out);
+        return MakeJsonWriter(out, meanOver);
     case OutputFormat::Csv:
-        return MakeCsvWriter(out, unit);
+        return MakeCsvWriter(out, unit, meanOver);
     case OutputFormat::Text:
         break;
     }

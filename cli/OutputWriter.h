@@ -20,16 +20,18 @@ public:
 // K in unit, which the table's head names.
 std::unique_ptr<OutputWriter>
 MakeTextWriter(std::ostream& out, ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond);
-// JSON Lines: one object per sample.
-std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out);
+// JSON Lines: one object per sample; its summary's mean over meanOver.
+std::unique_ptr<OutputWriter> MakeJsonWriter(std::ostream& out, MeanSet meanOver = MeanSet::Ten);
 // A header line (written at once), then one line per sample; K in unit, which the K columns'
 // names state unless it is cm/s.
 std::unique_ptr<OutputWriter>
-MakeCsvWriter(std::ostream& out, ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond);
+MakeCsvWriter(std::ostream& out, ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond,
+              MeanSet meanOver = MeanSet::Ten);
 
 std::unique_ptr<OutputWriter>
 MakeOutputWriter(OutputFormat format, std::ostream& out,
-                 ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond);
+                 ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond,
+                 MeanSet meanOver = MeanSet::Ten);
 
 // The shortest text that reads back as the same double, with '.' whatever the locale.
 std::string RoundTripNumber(double value);

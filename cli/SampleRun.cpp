@@ -37,7 +37,7 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
 int ProcessSamples(const std::vector<SampleInput>& inputs, const CliOptions& options,
                    std::ostream& out, std::ostream& err, const SampleHook& afterSample) {
     const std::unique_ptr<OutputWriter> writer =
-        MakeOutputWriter(options.Format, out, options.Unit);
+        MakeOutputWriter(options.Format, out, options.Unit, options.MeanOver);
     bool anyUnreadable = false;
     bool anyReportFailed = false;
     bool anyFailed = false;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calc/ConductivityUnits.h"
+#include "calc/RangeSummary.h"
 #include "calc/RunOutcome.h"
 #include "calc/Sample.h"
 
@@ -17,6 +18,8 @@ struct ReportInput {
     RunFindings Run;
     std::array<bool, 11> PrintChk{}; // index 1..10 = method number; index 0 unused
     bool PrintLogo = true;
+    // The methods the summary's headline mean is over.
+    MeanSet MeanOver = MeanSet::Ten;
     // The summary's second K column beside cm/s.
     ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };

@@ -1,4 +1,4 @@
-// kolvaro-calc --plot and --summary: the grain-size curve as a picture and the one-page
+// kolvaro-calc --plot and --summary: the grain-size curve as a picture and the
 // summary as a PDF, per sample, through the desktop program's drawing code.
 
 #include <QGuiApplication>
@@ -61,8 +61,9 @@ public:
             ->type_name("SCHEME");
         CLI::Option* summary = app.add_option(
             "--summary", Summary,
-            "Write the one-page summary (curve, every method's range checked, the mean K) to this "
-            "PDF; with several FILEs, an existing folder that gets FILE-name.pdf");
+            "Write the summary (curve, every method's range checked, the mean K; the further "
+            "methods on a second page) to this PDF; with several FILEs, an existing folder that "
+            "gets FILE-name.pdf");
         summary->type_name("PDF");
         app.add_option_function<std::string>(
                "--summary-unit",
@@ -138,6 +139,7 @@ public:
         texts.SampleDate = Text("--sample-date");
         const CLI::Option* noLogo = App->get_option_no_throw("--no-logo");
         texts.NoLogo = noLogo != nullptr && noLogo->count() > 0;
+        texts.MeanOver = options.MeanOver;
         texts.SummaryUnit = SummaryUnit;
         if (inputs.empty())
             inputs = ReadSampleInputs(options);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/ConductivityUnits.h"
+#include "calc/RangeSummary.h"
 
 namespace Kolvaro {
 
@@ -21,6 +22,7 @@ struct ReportOptions {
     std::optional<std::string> SampleInterval;
     std::optional<std::string> SampleDate;
     bool NoLogo = false;
+    MeanSet MeanOver = MeanSet::Ten; // --mean-over, for the summary
     // --summary-unit: the summary's second K column beside cm/s.
     ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
 };

@@ -93,6 +93,7 @@ SampleReport MakeSampleReport(const ReportOptions& options, const SampleOutcome&
 ReportInput MakeSummaryInput(const ReportOptions& options, const SampleOutcome& sample) {
     ReportInput input =
         MakeReportInput(WithReportTexts(sample.Sample, options), sample, {}, !options.NoLogo);
+    input.MeanOver = options.MeanOver;
     input.SummaryUnit = options.SummaryUnit;
     return input;
 }

@@ -12,12 +12,14 @@ that produced its number, so a reader can repeat or change any of them.
 
 With --calc, the script first runs kolvaro-calc --format json on the three samples and checks
 that its own re-statement of Kolvaro's formulas agrees with the program (relative 1e-12);
-the record's Kolvaro column is the program's value.
+the record's Kolvaro column is the program's value. It does the same for the further methods
+on their two data sets (the JSON's "furtherMethods").
 
 The last table sets the further methods (calc/FurtherMethods.h) beside HydrogeoSieveXL 2.3.2's
 published outputs (hydrogeosievexl-published.csv), removing one cause of difference after
 another: the workbook's water, linear-in-d reading with its porosity, its constants.
-FurtherValidationRecordTest replays that table's Kolvaro column from the engine.
+FurtherValidationRecordTest replays that table's Kolvaro column from the engine, and
+ValidationRecordTest from kolvaro-calc --format json.
 
 Units: diameters in mm, K in cm/s, the water constant g/nu with g in m/s^2 and nu in mm^2/s,
 as in Kolvaro (K = g/nu * C * phi(n) * de^2). Python 3 standard library only.
@@ -271,6 +273,17 @@ def check_against_program(calc, curves):
             if abs(c[key] - result[json_key]) > 1e-12 * result[json_key]:
                 sys.exit(f"{name} {key}: script {c[key]!r}, kolvaro-calc {result[json_key]!r}")
     print("kolvaro-calc agrees with the script's Kolvaro formulas on all three samples.\n")
+    for name, _ in FURTHER_SAMPLES:
+        out = subprocess.run([calc, "--format", "json", os.path.join(HERE, name + ".csv")],
+                             check=True, capture_output=True, text=True).stdout
+        mine = further_conductivities(read_sample(name))
+        for m in json.loads(out)["furtherMethods"]:
+            k, script = m["K"], mine[m["name"]]
+            if (k is None) != (script is None) or (k is not None
+                                                   and abs(script - k) > 1e-12 * abs(k)):
+                sys.exit(f"{name} {m['name']}: script {script!r}, kolvaro-calc {k!r}")
+    print("kolvaro-calc's furtherMethods agree with the script's further formulas on both "
+          "data sets.\n")
 
 
 def main():

@@ -20,6 +20,7 @@
 #include "report/RightAligned.h"
 #include "report/SurfaceFont.h"
 #include "report/summary/SummaryDescription.h"
+#include "report/summary/SummaryFurtherPage.h"
 #include "report/summary/SummaryLayout.h"
 
 namespace Kolvaro {
@@ -60,6 +61,14 @@ std::string JoinNames(const CalcState& state, const std::vector<int>& methods) {
     for (int method : methods)
         names += (names.empty() ? "" : ", ") + state.Methods.Method(method).Name;
     return names;
+}
+
+// The headline mean's set: "the 4 methods" over the ten, "the 4 of all twenty methods" with
+// the further methods counted too ("No method of all twenty").
+std::string MeanOverText(MeanSet meanOver, const std::string& count, const std::string& noun) {
+    if (meanOver == MeanSet::Ten)
+        return count + noun;
+    return count + (noun.empty() ? " of all twenty" : " of all twenty methods");
 }
 
 void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState& state,
@@ -196,7 +205,7 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state, const ReportIn
     const RunFindings& findings = input.Run;
     const ConductivityUnit unit = input.SummaryUnit;
     const std::array<RangeVerdict, MethodCount>& verdicts = findings.Verdicts;
-    const RangeSummary summary = SummarizeWithinRange(state, findings);
+    const RangeSummary summary = SummarizeWithinRange(state, findings, input.MeanOver);
     std::vector<int> notPositive;
     for (int i = 1; i <= MethodCount; ++i) {
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(i - 1)];
@@ -218,12 +227,17 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state, const ReportIn
     PrintNotCounted(note, state, findings);
     surface.SetFontBold(true);
     if (summary.Counted == 0) {
-        line("No method has this sample within its stated range: no mean is given.");
+        line(input.MeanOver == MeanSet::All
+                 ? "No method of all twenty has this sample within its stated range: no mean is "
+                   "given."
+                 : "No method has this sample within its stated range: no mean is given.");
     } else {
         const std::string methods =
             summary.Counted == 1
-                ? "the 1 method within its stated range"
-                : "the " + std::to_string(summary.Counted) + " methods within their stated ranges";
+                ? MeanOverText(input.MeanOver, "the 1", " method") + " within its stated range"
+                : MeanOverText(input.MeanOver, "the " + std::to_string(summary.Counted),
+                               " methods") +
+                      " within their stated ranges";
         line("Geometric mean of " + methods + ": " + KPair(summary.GeometricMean, unit, separator));
         surface.SetFontBold(false);
         std::string spread = "Range of these methods: " + KText(summary.Lowest, separator) +
@@ -277,6 +291,7 @@ void PrintSummaryPage(PrintingSurface& surface, SummaryCanvas& canvas, const Cal
     if (input.PrintLogo)
         surface.PaintPicture(PictureId::Logo(), ReportLayout::LogoBox.X, ReportLayout::LogoBox.Y,
                              ReportLayout::LogoBox.Width, ReportLayout::LogoBox.Height);
+    PrintFurtherMethodsPage(surface, canvas, state, input, locale);
     surface.EndDoc();
 }
 

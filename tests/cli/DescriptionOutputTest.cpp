@@ -156,10 +156,15 @@ TEST(DescriptionOutput, JsonOfTheEightRowSampleAndTheExamples) {
         const CliTesting::CliRun run = RunKolvaroCalc({"--format", "json", path});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         const Json line = Json::parse(run.Out);
+        // After every existing key, before the further methods' list, which comes last.
         std::string lastKey;
-        for (const auto& item : line.items())
+        std::string keyBefore;
+        for (const auto& item : line.items()) {
+            keyBefore = lastKey;
             lastKey = item.key();
-        EXPECT_EQ(lastKey, "description") << "after every existing key";
+        }
+        EXPECT_EQ(keyBefore, "description") << "after every existing key";
+        EXPECT_EQ(lastKey, "furtherMethods");
         const Json& json = line["description"];
         ExpectDescription(json, DescriptionOf(FileText(path)));
 
@@ -211,7 +216,8 @@ TEST(DescriptionOutput, CsvColumnsAfterTheError) {
     ASSERT_EQ(lines.size(), 5u);
     const std::string header =
         ",K_geometric_mean,d50,Cc,uscs,iso_name,mean_phi,sorting_phi,sorting_class";
-    EXPECT_EQ(lines[0].substr(lines[0].size() - header.size()), header);
+    // The further methods' columns follow (FurtherMethodsOutputTest).
+    EXPECT_NE(lines[0].find(header + ",K_Hazen simplified,"), std::string::npos) << lines[0];
     for (std::size_t i = 0; i < std::size(examples); ++i) {
         SCOPED_TRACE(examples[i]);
         const SoilDescription d = DescriptionOf(FileText(ExamplePath(examples[i])));
@@ -223,10 +229,11 @@ TEST(DescriptionOutput, CsvColumnsAfterTheError) {
             RoundTripNumber(d.FolkWard->MeanPhi) + "," + RoundTripNumber(d.FolkWard->SortingPhi) +
             "," + d.FolkWard->SortingClass;
         ASSERT_GT(lines[i + 1].size(), columns.size());
-        EXPECT_EQ(lines[i + 1].substr(lines[i + 1].size() - columns.size()), columns);
+        EXPECT_NE(lines[i + 1].find(columns + ","), std::string::npos) << lines[i + 1];
     }
     EXPECT_NE(lines[1].find(",0.4881968008737399,0.9539675677163773,SP,"), std::string::npos);
-    EXPECT_EQ(lines[4], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,,,,,,,,");
+    EXPECT_EQ(lines[4],
+              bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,");
 }
 
 } // namespace

@@ -91,12 +91,14 @@ TEST(KolvaroCalcTest, EightRowSampleJson) {
     for (const auto& item : line.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "file",       "ok",          "rowCount",   "plus3",    "gravel",
-                        "sand",       "silt",        "clay",       "d10",      "d17",
-                        "d20",        "d60",         "uniformity", "porosity", "porosityEstimated",
-                        "methods",    "temperature", "viscosity",  "d50",      "summary",
-                        "description"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"file",          "ok",          "rowCount",
+                                              "plus3",         "gravel",      "sand",
+                                              "silt",          "clay",        "d10",
+                                              "d17",           "d20",         "d60",
+                                              "uniformity",    "porosity",    "porosityEstimated",
+                                              "methods",       "temperature", "viscosity",
+                                              "d50",           "summary",     "description",
+                                              "furtherMethods"}));
     EXPECT_EQ(line["file"], "-");
     // The program's fixed water: no temperature, exactly 1.14 mm^2/s.
     EXPECT_TRUE(line["temperature"].is_null());
@@ -257,26 +259,31 @@ TEST(KolvaroCalcTest, FailureInTextAndCsv) {
                         "viscosity,verdict_Hazen,verdict_Slichter,verdict_Terzaghi,verdict_Beyer,"
                         "verdict_Sauerbrei,verdict_Kruger,verdict_Kozeny,verdict_Zunker,"
                         "verdict_Uma,verdict_USBR,K_geometric_mean,d50,Cc,uscs,iso_name,mean_phi,"
-                        "sorting_phi,sorting_class");
+                        "sorting_phi,sorting_class,K_Hazen simplified,K_Kozeny-Carman,"
+                        "K_Kozeny-Carman (Carrier),K_Zamarin,K_Barr,K_Alyamani & Sen,K_Chapuis,"
+                        "K_NAVFAC DM7,K_Krumbein & Monk,K_Shepherd");
     const CalcState state = EngineRun(EightRowText).State;
-    EXPECT_EQ(lines[1], good + ",0.12613446228805716,0.6441795407669192," +
-                            RoundTripNumber(state.UniformityRatio) + "," +
-                            RoundTripNumber(state.PorosityUsed) + ",0.015891934350535954," +
-                            RoundTripNumber(state.Methods.Method(2).K) + "," +
-                            RoundTripNumber(state.Methods.Method(3).K) + "," +
-                            RoundTripNumber(state.Methods.Method(4).K) + "," +
-                            RoundTripNumber(state.Methods.Method(5).K) + "," +
-                            RoundTripNumber(state.Methods.Method(6).K) + "," +
-                            RoundTripNumber(state.Methods.Method(7).K) + "," +
-                            RoundTripNumber(state.Methods.Method(8).K) + "," +
-                            RoundTripNumber(state.Methods.Method(9).K) + "," +
-                            RoundTripNumber(state.Methods.Method(10).K) + ",,,1.14" +
-                            ",outside,within,outside,within,within,extrapolated,outside,"
-                            "extrapolated,within,outside,0.009498133033778392," +
-                            "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly medium "
-                            "to coarse SAND, poorly graded\",0.992537963362039,1.5541756781321956,"
-                            "poorly sorted");
-    EXPECT_EQ(lines[2], bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,,,,,,,,");
+    // The further methods' K follow (FurtherMethodsOutputTest).
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(",poorly sorted,") + 14),
+              good + ",0.12613446228805716,0.6441795407669192," +
+                  RoundTripNumber(state.UniformityRatio) + "," +
+                  RoundTripNumber(state.PorosityUsed) + ",0.015891934350535954," +
+                  RoundTripNumber(state.Methods.Method(2).K) + "," +
+                  RoundTripNumber(state.Methods.Method(3).K) + "," +
+                  RoundTripNumber(state.Methods.Method(4).K) + "," +
+                  RoundTripNumber(state.Methods.Method(5).K) + "," +
+                  RoundTripNumber(state.Methods.Method(6).K) + "," +
+                  RoundTripNumber(state.Methods.Method(7).K) + "," +
+                  RoundTripNumber(state.Methods.Method(8).K) + "," +
+                  RoundTripNumber(state.Methods.Method(9).K) + "," +
+                  RoundTripNumber(state.Methods.Method(10).K) + ",,,1.14" +
+                  ",outside,within,outside,within,within,extrapolated,outside,"
+                  "extrapolated,within,outside,0.009498133033778392," +
+                  "0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly medium "
+                  "to coarse SAND, poorly graded\",0.992537963362039,1.5541756781321956,"
+                  "poorly sorted");
+    EXPECT_EQ(lines[2],
+              bad + ",,,,,,,,,,,,,,,The last percent must be 100 !,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,");
 }
 
 TEST(KolvaroCalcTest, UnreadableFiles) {

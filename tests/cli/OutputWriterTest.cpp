@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/CalcState.h"
+#include "calc/FurtherMethods.h"
+#include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFile.h"
@@ -46,8 +48,10 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
     for (int number : {Hazen, Sauerbrei, Kruger, Kozeny, Uma}) {
         ASSERT_TRUE(std::signbit(s.Methods.Method(number).K)) << number;
     }
-    // K is 0 for these seven methods: -0 for five, +0 for Slichter and Zunker.
+    // K is 0 for these seven methods: -0 for five, +0 for Slichter and Zunker; in JSON also for
+    // the five further methods whose porosity function is 0 at n = 0.
     constexpr std::size_t ZeroKs = 7;
+    constexpr std::size_t FurtherZeroKs = 5;
 
     const struct {
         const char* name;
@@ -57,7 +61,10 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
         {"text: Scientific", OutputFormat::Text, {{" 0.00E+00 ", ZeroKs}, {"-0.00E+00", 0}}},
         {"json: every number",
          OutputFormat::Json,
-         {{"\"porosity\":0,", 1}, {"\"K\":0,", ZeroKs}, {"\"phi\":0,", 6}, {":-0,", 0}}},
+         {{"\"porosity\":0,", 1},
+          {"\"K\":0,", ZeroKs + FurtherZeroKs},
+          {"\"phi\":0,", 6},
+          {":-0,", 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,11 +85,21 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
     const std::string line = csv.substr(csv.find('\n') + 1);
     EXPECT_EQ(line.substr(0, expected.size()), expected);
     EXPECT_EQ(line.find("-0"), std::string::npos);
-    // The description's columns last.
-    EXPECT_TRUE(line.ends_with(",0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly "
-                               "medium to coarse SAND, poorly graded\",0.992537963362039,"
-                               "1.5541756781321956,poorly sorted\n"))
+    // The description's columns, then the further methods'.
+    EXPECT_NE(line.find(",0.4881968008737399,0.9539675677163773,SP,\"slightly gravelly "
+                        "medium to coarse SAND, poorly graded\",0.992537963362039,"
+                        "1.5541756781321956,poorly sorted,"),
+              std::string::npos)
         << line;
+    // The further methods last: Kozeny-Carman, Carrier, Zamarin, Barr and Chapuis give 0.
+    std::string further;
+    int zeros = 0;
+    for (const FurtherMethodResult& result : ComputeFurtherMethods(s)) {
+        further += "," + RoundTripNumber(WithoutNegativeZero(*result.K));
+        zeros += *result.K == 0.0 ? 1 : 0;
+    }
+    EXPECT_EQ(zeros, static_cast<int>(FurtherZeroKs)) << further;
+    EXPECT_TRUE(line.ends_with(further + "\n")) << line;
 }
 
 } // namespace

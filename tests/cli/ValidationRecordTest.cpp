@@ -208,5 +208,54 @@ TEST(ValidationRecordTest, KolvaroColumnMatchesFreshRuns) {
     }
 }
 
+// The further methods' table (docs/validation.md, "Further methods from the literature"):
+// each row's Kolvaro K in cm/s and in m/d as kolvaro-calc --format json gives it today.
+TEST(ValidationRecordTest, FurtherTableMatchesFreshRuns) {
+    std::ifstream in(DocsDir / "validation.md");
+    ASSERT_TRUE(in);
+    std::map<std::string, Json> runs; // sample name -> its "furtherMethods" list
+    std::set<std::string> seen;
+    bool inTable = false;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (line == "<!-- further-table:begin -->") {
+            inTable = true;
+            continue;
+        }
+        if (line == "<!-- further-table:end -->")
+            break;
+        if (!inTable || line.rfind("| ", 0) != 0 || line.rfind("| Sample ", 0) == 0)
+            continue;
+        const std::vector<std::string> cells = Cells(line);
+        ASSERT_GE(cells.size(), 6u) << "line " << lineNumber;
+        const std::string& sample = cells[0];
+        SCOPED_TRACE("docs/validation.md line " + std::to_string(lineNumber) + ": " + sample +
+                     ", " + cells[1]);
+        if (!runs.contains(sample)) {
+            const std::string path = (DocsDir / "validation" / (sample + ".csv")).string();
+            const CliTesting::CliRun run = RunKolvaroCalc({"--format", "json", path});
+            ASSERT_EQ(run.ExitCode, 0) << path << ": " << run.Out << run.Err;
+            runs[sample] = Json::parse(run.Out)["furtherMethods"];
+        }
+        const Json* found = nullptr;
+        for (const Json& method : runs[sample])
+            if (method["name"] == cells[1])
+                found = &method;
+        ASSERT_NE(found, nullptr) << "no further method " << cells[1];
+        if ((*found)["K"].is_null()) {
+            EXPECT_EQ(cells[4], "refused");
+        } else {
+            const double k = (*found)["K"].get<double>();
+            EXPECT_EQ(cells[4], Printed("%.4E", k));
+            EXPECT_EQ(cells[5], Printed("%.4g", k * 864.0));
+        }
+        seen.insert(sample + "/" + cells[1]);
+    }
+    // Both data sets, every further method.
+    EXPECT_EQ(seen.size(), 2u * runs.begin()->second.size());
+    EXPECT_EQ(runs.size(), 2u);
+}
+
 } // namespace
 } // namespace Kolvaro

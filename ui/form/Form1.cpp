@@ -163,6 +163,7 @@ void Form1::MenuClick(MenuItem item) {
         break;
     case MenuItem::Curve:
     case MenuItem::Summary:
+    case MenuItem::AllMethods:
         ViewMenuClick(item);
         break;
     case MenuItem::WaterTemperature:

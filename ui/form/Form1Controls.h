@@ -123,6 +123,7 @@ enum class MenuItem {
     Curve,            // View > Grain-Size Curve
     Summary,          // View > Summary
     WaterTemperature, // Options > Water Temperature
+    AllMethods,       // View > All Methods
 };
 
 } // namespace Kolvaro

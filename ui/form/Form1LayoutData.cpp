@@ -202,6 +202,7 @@ constexpr MenuLayout MenuTable[] = {
     {MenuItem::Calc, "&Calculate", nullptr},
     {MenuItem::Curve, "Grain-Size &Curve", "&View"},
     {MenuItem::Summary, "&Summary", "&View"},
+    {MenuItem::AllMethods, "&All Methods", "&View"},
     {MenuItem::WaterTemperature, "&Water Temperature\u2026", "&Options"},
     {MenuItem::Background, "&Background", "&Help"},
     {MenuItem::Instruct, "&Instructions", "&Help"},

@@ -1,5 +1,5 @@
 // The View menu and what follows the results beyond the panel: the range verdicts on the
-// applicability captions and the curve and summary windows.
+// applicability captions and the curve, summary and all-methods windows.
 
 #include "ui/form/Form1.h"
 
@@ -40,6 +40,8 @@ void Form1::ViewMenuClick(MenuItem item) {
         Results->ShowCurve();
     else if (item == MenuItem::Summary)
         Results->ShowSummary();
+    else if (item == MenuItem::AllMethods)
+        Results->ShowAllMethods();
 }
 
 } // namespace Kolvaro

@@ -1,6 +1,6 @@
 #pragma once
-// What the main window asks of the View menu's windows (the grain-size curve and the
-// summary), which show the results of the last successful Calculate.
+// What the main window asks of the View menu's windows (the grain-size curve, the summary and
+// all methods), which show the results of the last successful Calculate.
 
 namespace Kolvaro {
 
@@ -10,6 +10,7 @@ public:
 
     virtual void ShowCurve() = 0;
     virtual void ShowSummary() = 0;
+    virtual void ShowAllMethods() = 0;
     // A successful run has just written new results on the panel: open windows show them.
     virtual void ResultsChanged() = 0;
     // A text or a box that the summary page shows (the sample block, the logo) changed while

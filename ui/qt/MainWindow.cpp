@@ -326,7 +326,7 @@ void MainWindow::WaterCaptionChanged() {
 }
 
 void MainWindow::MenuViewEnabledChanged() {
-    for (MenuItem item : {MenuItem::Curve, MenuItem::Summary})
+    for (MenuItem item : {MenuItem::Curve, MenuItem::Summary, MenuItem::AllMethods})
         if (QAction* action = Action(item))
             action->setEnabled(Form.MenuViewEnabled());
 }

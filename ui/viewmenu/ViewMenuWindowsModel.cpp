@@ -1,8 +1,14 @@
 #include "ui/viewmenu/ViewMenuWindowsModel.h"
 
-#include <initializer_list>
+#include <array>
+#include <utility>
 
 namespace Kolvaro {
+
+namespace {
+constexpr std::array AllWindows{ResultWindow::Curve, ResultWindow::Summary,
+                                ResultWindow::AllMethods};
+} // namespace
 
 void ViewMenuWindowsModel::Show(ResultWindow window) {
     ResultWindowState& state = StateOf(window);
@@ -14,7 +20,7 @@ void ViewMenuWindowsModel::Show(ResultWindow window) {
 
 void ViewMenuWindowsModel::ResultsChanged() {
     ++Generation;
-    for (ResultWindow window : {ResultWindow::Curve, ResultWindow::Summary}) {
+    for (ResultWindow window : AllWindows) {
         ResultWindowState& state = StateOf(window);
         // A hidden window takes the new results when it is next shown.
         if (state.Visible) {
@@ -33,7 +39,7 @@ void ViewMenuWindowsModel::ReportTextsChanged() {
 }
 
 void ViewMenuWindowsModel::HideViewMenuWindows() {
-    for (ResultWindow window : {ResultWindow::Curve, ResultWindow::Summary}) {
+    for (ResultWindow window : AllWindows) {
         ResultWindowState& state = StateOf(window);
         if (state.Visible) {
             state.Visible = false;
@@ -51,11 +57,19 @@ void ViewMenuWindowsModel::Closed(ResultWindow window) {
 }
 
 const ResultWindowState& ViewMenuWindowsModel::State(ResultWindow window) const {
-    return window == ResultWindow::Curve ? Curve : Summary;
+    switch (window) {
+    case ResultWindow::Curve:
+        return Curve;
+    case ResultWindow::Summary:
+        return Summary;
+    case ResultWindow::AllMethods:
+        break;
+    }
+    return AllMethods;
 }
 
 ResultWindowState& ViewMenuWindowsModel::StateOf(ResultWindow window) {
-    return window == ResultWindow::Curve ? Curve : Summary;
+    return const_cast<ResultWindowState&>(std::as_const(*this).State(window));
 }
 
 void ViewMenuWindowsModel::Changed(ResultWindow window) {

@@ -1,13 +1,13 @@
 #pragma once
-// The view-model of the View menu's two windows, the grain-size curve and the summary. Both
-// follow the results panel: View opens them, a successful Calculate gives an open window the
-// new results, and any edit that hides the results hides them too.
+// The view-model of the View menu's windows, the grain-size curve, the summary and all
+// methods. They follow the results panel: View opens them, a successful Calculate gives an open
+// window the new results, and any edit that hides the results hides them too.
 
 #include "ui/form/ViewMenuWindows.h"
 
 namespace Kolvaro {
 
-enum class ResultWindow { Curve, Summary };
+enum class ResultWindow { Curve, Summary, AllMethods };
 
 struct ResultWindowState {
     bool Visible = false;
@@ -34,6 +34,7 @@ public:
 
     void ShowCurve() override { Show(ResultWindow::Curve); }
     void ShowSummary() override { Show(ResultWindow::Summary); }
+    void ShowAllMethods() override { Show(ResultWindow::AllMethods); }
     void ResultsChanged() override;
     void ReportTextsChanged() override;
     void HideViewMenuWindows() override;
@@ -51,6 +52,7 @@ private:
     int Generation = 0;
     ResultWindowState Curve;
     ResultWindowState Summary;
+    ResultWindowState AllMethods;
 };
 
 } // namespace Kolvaro

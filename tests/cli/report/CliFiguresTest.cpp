@@ -31,9 +31,10 @@ TEST(CliFigures, PlotAndSummaryOfOneSample) {
     EXPECT_TRUE(run.Out.contains("Uniformity [n] = 5.107")); // the text output as ever
     EXPECT_EQ(QImage(png).width(), 1800);
     const PdfPages summary = PdfPages::Load(pdf.toStdString());
-    ASSERT_EQ(summary.Pages.size(), 1u);
+    ASSERT_EQ(summary.Pages.size(), 2u); // the ten, then the further methods
     EXPECT_NE(summary.Find(0, "Acme"), nullptr);
     EXPECT_NE(summary.Find(0, "Geometric"), nullptr);
+    EXPECT_NE(summary.Find(1, "Shepherd"), nullptr);
 }
 
 TEST(CliFigures, SeveralSamplesIntoFolders) {

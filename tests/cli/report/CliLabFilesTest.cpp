@@ -149,7 +149,7 @@ TEST_F(CliLabFiles, OutputsInAFolderAreNamedAfterFileAndSample) {
                            "site-BH2_2.50_U_1_A.pdf", "site-BH2_2.50_U_1_A.png"}));
     // Each summary carries its sample's texts from the file.
     const PdfPages summary = PdfPages::Load((out + "/site-BH1_1.00_B_3.pdf").toStdString());
-    ASSERT_EQ(summary.Pages.size(), 1u);
+    ASSERT_EQ(summary.Pages.size(), 2u); // the ten, then the further methods
     EXPECT_NE(summary.Find(0, "Trust"), nullptr);
     EXPECT_NE(summary.Find(0, "S1"), nullptr);
     // Several samples need a folder.

@@ -41,14 +41,15 @@ void Print(Printed& page, const CalcInput& calcInput, ReportInput input) {
                      {"17/05/2024", '.'});
 }
 
-// The texts drawn on one line (same top), left to right.
-std::vector<std::string> LineOf(const RecordingSurface& surface, const std::string& first) {
-    const RecordedItem* start = surface.FindText(first);
+// The texts drawn on one line (same page and top), left to right.
+std::vector<std::string> LineOf(const RecordingSurface& surface, const std::string& first,
+                                int page = 1) {
+    const RecordedItem* start = surface.FindText(first, page);
     std::vector<std::string> texts;
     if (start == nullptr)
         return texts;
     for (const RecordedItem& item : surface.Items)
-        if (item.What == RecordedItem::Kind::Text && item.Y == start->Y)
+        if (item.What == RecordedItem::Kind::Text && item.Y == start->Y && item.Page == page)
             texts.push_back(item.Text);
     return texts;
 }
@@ -92,7 +93,7 @@ TEST(SummaryPage, EightRowSample) {
               (std::vector<std::string>{"9  Uma", "N/A", "N/A", "N/A", "0.1261", "sandy aquifers",
                                         "within"}));
     EXPECT_EQ(LineOf(surface, "10  USBR").back(), "outside");
-    EXPECT_EQ(page.Canvas.Rules, 2);
+    EXPECT_EQ(page.Canvas.Rules, 4); // above and below each page's table
 
     for (const char* line :
          {"In the stated ranges n is the uniformity U = d60 / d10 = 5.107, de the method's "
@@ -111,15 +112,106 @@ TEST(SummaryPage, EightRowSample) {
           "Gravel 3%, +3\" 0%."})
         EXPECT_NE(AllText(surface).find(line), std::string::npos) << line;
 
-    // One page, ended; the notes end above the logo.
-    EXPECT_EQ(surface.PageCount(), 1);
+    // Two pages, ended, each with the logo: the ten, then the further methods; the notes end
+    // above the logo.
+    EXPECT_EQ(surface.PageCount(), 2);
     EXPECT_EQ(surface.Items.back().What, RecordedItem::Kind::EndOfDocument);
-    ASSERT_EQ(surface.Pictures().size(), 1u);
+    ASSERT_EQ(surface.Pictures().size(), 2u);
     for (const RecordedItem& item : surface.Items) {
         if (item.What == RecordedItem::Kind::Text) {
             EXPECT_LT(item.Y, 9.8) << item.Text;
         }
     }
+}
+
+// Every text of a page in drawing order, joined by spaces: a wrapped note reads as one.
+std::string PageText(const RecordingSurface& surface, int page) {
+    std::string text;
+    for (const RecordedItem& item : surface.Items)
+        if (item.What == RecordedItem::Kind::Text && item.Page == page && !item.Text.empty())
+            text += (text.empty() ? "" : " ") + item.Text;
+    return text;
+}
+
+TEST(SummaryPage, FurtherMethodsOnTheSecondPage) {
+    Printed page;
+    Print(page, EightRowInput(), FormTexts());
+    const RecordingSurface& surface = page.Surface;
+    EXPECT_NE(surface.FindText("Acme Drilling Ltd", 2), nullptr); // the sample block again
+    const RecordedItem* title = surface.FindText("Further methods from the literature", 2);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Y, SummaryLayout::TitleTop);
+    EXPECT_EQ(LineOf(surface, "Method", 2), LineOf(surface, "Method", 1)); // the same columns
+
+    const struct {
+        const char* Method;
+        std::vector<std::string> Numbers; // K (cm/s), K (m/d), k (m²), de (mm)
+        const char* Verdict;
+    } rows[] = {
+        {"Hazen simplified", {"1.59E-02", "1.37E+01", "1.85E-11", "0.1261"}, "outside"},
+        {"Kozeny-Carman", {"5.94E-02", "5.13E+01", "6.90E-11", "0.2805"}, "descriptive only"},
+        {"Chapuis", {"1.66E-02", "1.43E+01", "1.93E-11", "0.1261"}, "outside"},
+        {"NAVFAC DM7", {"7.18E-03", "6.20E+00", "8.34E-12", "0.1261"}, "outside"},
+        {"Shepherd", {"5.06E-02", "4.37E+01", "5.88E-11", "0.4882"}, "descriptive only"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Method);
+        const std::vector<std::string> line = LineOf(surface, row.Method, 2);
+        ASSERT_GE(line.size(), 7u);
+        EXPECT_EQ(std::vector<std::string>(line.begin() + 1, line.begin() + 5), row.Numbers);
+        EXPECT_EQ(line.back(), row.Verdict);
+    }
+    const std::string text = PageText(surface, 2);
+    for (const char* note :
+         {"de is the diameter the formula uses, in mm: d10 for Hazen simplified, Barr, Alyamani "
+          "& Sen, Chapuis, NAVFAC DM7; de for Kozeny-Carman, Zamarin;",
+          "Direct formulas, not corrected for the water: Hazen simplified, Alyamani & Sen, "
+          "Chapuis, NAVFAC DM7, Shepherd.",
+          "NAVFAC DM7 is outside its range: d10/d5 = 1.542 is above 1.4.",
+          "The geometric mean on the first page is over the ten methods of the form; these "
+          "methods are not counted in it."})
+        EXPECT_NE(text.find(note), std::string::npos) << note << "\nin: " << text;
+    // Wrapped ranges and notes stay in their columns and above the logo.
+    for (const RecordedItem& item : surface.Items)
+        if (item.What == RecordedItem::Kind::Text && item.Page == 2) {
+            EXPECT_LE(item.Y + RecordingSurface::LineOf(item.Font.Size), 9.8) << item.Text;
+            // Within the printable width of US Letter (fixed metrics are wider than the font's).
+            EXPECT_LE(item.X + item.Width, 8.0) << item.Text;
+        }
+}
+
+TEST(SummaryPage, MeanOverAllTwentyMethodsSaysSo) {
+    CalcInput calc;
+    // NAVFAC DM7 within its range: counted with the ten's within.
+    const char* rows[][2] = {{"0", "0.15"}, {"10", "0.2"}, {"60", "0.8"}, {"100", "2"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        calc.Percent[i] = rows[i][0];
+        calc.Dia[i] = rows[i][1];
+    }
+    ReportInput texts = FormTexts();
+    Printed ten;
+    Print(ten, calc, texts);
+    texts.MeanOver = MeanSet::All;
+    Printed all;
+    Print(all, calc, texts);
+    auto meanLine = [](const RecordingSurface& surface) {
+        for (const RecordedItem& item : surface.Items)
+            if (item.Text.starts_with("Geometric mean of the "))
+                return item.Text;
+        return std::string();
+    };
+    const std::string tenLine = meanLine(ten.Surface);
+    const std::string allLine = meanLine(all.Surface);
+    EXPECT_TRUE(tenLine.starts_with("Geometric mean of the 5 methods within their stated ranges: "))
+        << tenLine;
+    EXPECT_TRUE(allLine.starts_with(
+        "Geometric mean of the 6 of all twenty methods within their stated ranges: "))
+        << allLine;
+    EXPECT_NE(PageText(all.Surface, 2)
+                  .find("The geometric mean on the first page is over all twenty methods; of "
+                        "these it counts NAVFAC DM7."),
+              std::string::npos)
+        << PageText(all.Surface, 2);
 }
 
 TEST(SummaryPage, MeasuredPorosityAndFactors) {

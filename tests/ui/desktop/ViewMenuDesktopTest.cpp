@@ -19,6 +19,7 @@ namespace {
 
 const std::string CurveCaption = "Kolvaro - Grain-Size Curve";
 const std::string SummaryCaption = "Kolvaro - Summary";
+const std::string AllMethodsCaption = "Kolvaro - All Methods";
 
 const std::string InvalidArgs = "org.freedesktop.DBus.Error.InvalidArgs";
 
@@ -138,9 +139,9 @@ TEST_F(ViewMenuDesktopTest, ScreenReadersFindAFrameWithTheChartOrThePageAndTheBu
          {"chart: Grain-Size Curve", "label: Class limits:", "combo box: Form classes",
           "push button: Copy", "push button: Save As…"}},
         {SummaryCaption,
-         {"graphic: Summary page", "label: Second unit of K:", "radio button: m/d",
-          "radio button: m/s", "radio button: ft/d", "push button: Print",
-          "push button: Save as PDF…"}},
+         {"graphic: Summary pages", "label: Second unit of K:", "radio button: m/d",
+          "radio button: m/s", "radio button: ft/d", "check box: Mean over all twenty methods",
+          "push button: Print", "push button: Save as PDF…"}},
     };
     for (const auto& window : expected) {
         SCOPED_TRACE(window.Caption);
@@ -177,6 +178,31 @@ TEST_F(ViewMenuDesktopTest, EnterPressesTheFocusedButtonAndEscClosesTheWindow) {
     EXPECT_FALSE(VisibleWindows(SummaryCaption).empty());
     PressKeys("Escape");
     EXPECT_TRUE(Gone(SummaryCaption));
+    EXPECT_TRUE(Program->Running());
+}
+
+// View > All Methods: a frame with the named table and its button, opened with Alt+V, A and
+// closed with Esc.
+TEST_F(ViewMenuDesktopTest, AllMethodsIsAFrameWithItsTableAndCopy) {
+    OpenView("a", AllMethodsCaption);
+    int exitCode = -1;
+    const std::vector<nlohmann::json> tree = ScreenReader("tree", exitCode);
+    ASSERT_EQ(exitCode, 0) << "see " << Log("atspi.log");
+    std::string windowPath;
+    for (const nlohmann::json& object : tree)
+        if (object["name"] == AllMethodsCaption) {
+            EXPECT_EQ(object["role"], "frame");
+            windowPath = object["path"];
+        }
+    ASSERT_FALSE(windowPath.empty());
+    std::vector<std::string> parts;
+    for (const nlohmann::json& object : tree)
+        if (object["parent"].is_string() && object["parent"] == windowPath)
+            parts.push_back(object["role"].get<std::string>() + ": " +
+                            object["name"].get<std::string>());
+    EXPECT_EQ(parts, (std::vector<std::string>{"table: All methods", "push button: Copy"}));
+    PressKeys("Escape");
+    EXPECT_TRUE(Gone(AllMethodsCaption));
     EXPECT_TRUE(Program->Running());
 }
 

@@ -176,10 +176,12 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewOptionsAndHelp) {
     EXPECT_EQ(top[1], Window.Action(MenuItem::Calc));
     // The View menu sits between Calculate and Help; the others keep their places and keys.
     EXPECT_EQ(top[2]->text(), "&View");
-    ASSERT_EQ(top[2]->menu()->actions().size(), 2);
+    ASSERT_EQ(top[2]->menu()->actions().size(), 3);
     EXPECT_EQ(top[2]->menu()->actions()[0], Window.Action(MenuItem::Curve));
     EXPECT_EQ(Window.Action(MenuItem::Curve)->text(), "Grain-Size &Curve");
     EXPECT_EQ(Window.Action(MenuItem::Summary)->text(), "&Summary");
+    EXPECT_EQ(top[2]->menu()->actions()[2], Window.Action(MenuItem::AllMethods));
+    EXPECT_EQ(Window.Action(MenuItem::AllMethods)->text(), "&All Methods");
     // Options, with the water temperature, before Help.
     EXPECT_EQ(top[3]->text(), "&Options");
     ASSERT_EQ(top[3]->menu()->actions().size(), 1);

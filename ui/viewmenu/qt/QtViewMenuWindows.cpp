@@ -1,7 +1,9 @@
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
 
 #include "calc/ErrorBox.h"
+#include "report/qt/SystemReportLocale.h"
 #include "ui/form/Form1.h"
+#include "ui/viewmenu/qt/AllMethodsWindow.h"
 #include "ui/viewmenu/qt/CurveWindow.h"
 #include "ui/viewmenu/qt/SummaryWindow.h"
 
@@ -20,6 +22,10 @@ QtViewMenuWindows::~QtViewMenuWindows() {
 
 void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
     const ResultWindowState& state = Model.State(window);
+    if (window == ResultWindow::AllMethods) {
+        FollowAllMethods(state);
+        return;
+    }
     if (window == ResultWindow::Curve) {
         if (!CurveView && !state.Visible)
             return;
@@ -49,6 +55,19 @@ void QtViewMenuWindows::ResultWindowChanged(ResultWindow window) {
                                           state.Activations != SummaryActivations);
     SummaryTexts = state.TextsGeneration;
     Follow(*SummaryView, state, SummaryGeneration, SummaryActivations, redraw);
+}
+
+void QtViewMenuWindows::FollowAllMethods(const ResultWindowState& state) {
+    if (!AllMethodsView && !state.Visible)
+        return;
+    if (!AllMethodsView) {
+        AllMethodsView = std::make_unique<AllMethodsWindow>();
+        AllMethodsView->SetClosedHandler([this] { Model.Closed(ResultWindow::AllMethods); });
+    }
+    if (state.Visible && state.ResultsGeneration != AllMethodsGeneration)
+        AllMethodsView->SetResults(Form.State(), Form.Outcome().Findings,
+                                   SystemReportLocale().DecimalSeparator);
+    Follow(*AllMethodsView, state, AllMethodsGeneration, AllMethodsActivations, false);
 }
 
 void QtViewMenuWindows::Follow(QWidget& widget, const ResultWindowState& state,

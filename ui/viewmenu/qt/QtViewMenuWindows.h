@@ -15,6 +15,7 @@ class QWidget;
 
 namespace Kolvaro {
 
+class AllMethodsWindow;
 class CurveWindow;
 class Form1;
 class SummaryWindow;
@@ -32,10 +33,12 @@ public:
     // Created on first use; null before.
     CurveWindow* Curve() const { return CurveView.get(); }
     SummaryWindow* Summary() const { return SummaryView.get(); }
+    AllMethodsWindow* AllMethods() const { return AllMethodsView.get(); }
 
     void ResultWindowChanged(ResultWindow window) override;
 
 private:
+    void FollowAllMethods(const ResultWindowState& state);
     void Follow(QWidget& widget, const ResultWindowState& state, int& shownGeneration,
                 int& activations, bool redraw);
 
@@ -46,11 +49,14 @@ private:
     ViewMenuWindowsModel Model;
     std::unique_ptr<CurveWindow> CurveView;
     std::unique_ptr<SummaryWindow> SummaryView;
+    std::unique_ptr<AllMethodsWindow> AllMethodsView;
     int CurveGeneration = -1; // the results each window last drew
     int SummaryGeneration = -1;
     int SummaryTexts = 0; // the report texts the summary last drew
     int CurveActivations = 0;
     int SummaryActivations = 0;
+    int AllMethodsGeneration = -1;
+    int AllMethodsActivations = 0;
 };
 
 } // namespace Kolvaro

@@ -1,6 +1,7 @@
 #include "ui/viewmenu/qt/SummaryWindow.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,12 +40,16 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     PreviewPrinter->setOutputFormat(QPrinter::PdfFormat);
     PreviewPrinter->setPageLayout(LetterPageLayout());
     Page = new QPrintPreviewWidget(PreviewPrinter.get());
+    // Both pages side by side (the ten methods, then the further ones), fitted together.
+    Page->setViewMode(QPrintPreviewWidget::AllPagesView);
     Page->setZoomMode(QPrintPreviewWidget::FitInView);
-    // One picture to a screen reader, named, and out of the way of Tab: the page always fits
+    // One picture to a screen reader, named, and out of the way of Tab: the pages always fit
     // the window, so there is nothing to scroll.
     SetAccessibleRole(*Page, QAccessible::Graphic, AccessibleChildren::Hidden);
-    Page->setAccessibleName(QStringLiteral("Summary page"));
-    Page->setAccessibleDescription(QStringLiteral("The summary as Print and Save as PDF write it"));
+    Page->setAccessibleName(QStringLiteral("Summary pages"));
+    Page->setAccessibleDescription(
+        QStringLiteral("The summary as Print and Save as PDF write it: the ten methods, then "
+                       "the further methods from the literature"));
     Page->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : Page->findChildren<QWidget*>())
         part->setFocusPolicy(Qt::NoFocus);
@@ -72,6 +77,13 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     buttons->addWidget(unitLabel);
     for (QRadioButton* button : unitButtons)
         buttons->addWidget(button);
+    // Off: the headline mean is over the ten methods of the form, as ever.
+    MeanOverAll = new QCheckBox(QStringLiteral("Mean over &all twenty methods"));
+    MeanOverAll->setAccessibleDescription(
+        QStringLiteral("The headline mean counts the further methods within their stated "
+                       "ranges too, not only the ten of the form"));
+    connect(MeanOverAll, &QCheckBox::toggled, this, [this] { Refresh(); });
+    buttons->addWidget(MeanOverAll);
     buttons->addStretch();
     buttons->addWidget(PrintPage);
     buttons->addWidget(Save);
@@ -83,10 +95,14 @@ SummaryWindow::SummaryWindow(Form1& form, ChooseSaveFile chooseFile, PrintDevice
     Save->setFocus();
     // No larger than nine tenths of what the screen leaves free, so that on a small screen the
     // whole window and its buttons stay in reach.
-    resize(QSize(640, 860).boundedTo(screen()->availableGeometry().size() * 0.9));
+    resize(QSize(1200, 860).boundedTo(screen()->availableGeometry().size() * 0.9));
 }
 
 SummaryWindow::~SummaryWindow() = default;
+
+MeanSet SummaryWindow::MeanOver() const {
+    return MeanOverAll->isChecked() ? MeanSet::All : MeanSet::Ten;
+}
 
 ConductivityUnit SummaryWindow::ChosenUnit() const {
     const int index = SecondUnit->checkedId();
@@ -98,6 +114,7 @@ ConductivityUnit SummaryWindow::ChosenUnit() const {
 ReportInput SummaryWindow::SummaryInput() const {
     ReportInput input = Form.MakeReportInput();
     input.SummaryUnit = ChosenUnit();
+    input.MeanOver = MeanOver();
     return input;
 }
 

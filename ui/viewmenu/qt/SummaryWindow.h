@@ -1,7 +1,8 @@
 #pragma once
-// The one-page summary shown as its page, with Print (the default printer, as File > Print)
-// and Save as PDF. Enter presses the focused button (Save as PDF… by default), Esc closes
-// the window.
+// The summary shown as its pages, with Print (the default printer, as File > Print) and Save
+// as PDF, and the choice of the methods the headline mean is over (the ten of the form, or
+// all twenty). Enter presses the focused button (Save as PDF… by default), Esc closes the
+// window.
 
 #include <QWidget>
 
@@ -11,10 +12,12 @@
 #include <string>
 
 #include "calc/ConductivityUnits.h"
+#include "calc/RangeSummary.h"
 #include "report/ReportInput.h"
 #include "report/qt/PrintCommand.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
 
+class QCheckBox;
 class QButtonGroup;
 class QPrintPreviewWidget;
 class QPrinter;
@@ -53,6 +56,12 @@ public:
 
     QPushButton* PrintButton() const { return PrintPage; }
     QPushButton* SaveButton() const { return Save; }
+    QCheckBox* MeanOverAllBox() const { return MeanOverAll; }
+    // The methods the headline mean is over, as chosen.
+    MeanSet MeanOver() const;
+    // What the pages are drawn from: the form's report input with the chosen second unit and
+    // the mean's set.
+    ReportInput SummaryInput() const;
     // The second unit's radio buttons, by the index of SummaryUnits.
     QButtonGroup* UnitChoice() const { return SecondUnit; }
     // The unit of the second K column, as chosen.
@@ -65,8 +74,6 @@ protected:
 
 private:
     void ShowError(const std::string& message);
-    // The form's report input with the chosen second unit.
-    ReportInput SummaryInput() const;
 
     Form1& Form;
     ChooseSaveFile ChooseFile;
@@ -76,6 +83,7 @@ private:
     QPrintPreviewWidget* Page = nullptr;
     QPushButton* PrintPage = nullptr;
     QPushButton* Save = nullptr;
+    QCheckBox* MeanOverAll = nullptr;
     QButtonGroup* SecondUnit = nullptr;
     CommandButtonKeys* Keys = nullptr;
 };

@@ -62,8 +62,9 @@ std::vector<PdfLine> DescriptionLines(const CalcInput& calculated, char separato
     const ReportInput input = WithCalculated(FormTexts(), calculated, state);
     EXPECT_EQ(WriteSummaryPdf(path, state, input, {"17/05/2024", separator}), "");
     const PdfPages pdf = PdfPages::Load(path);
-    EXPECT_EQ(pdf.Pages.size(), 1u) << "one page";
-    if (pdf.Pages.size() != 1)
+    // The block on the first page; the further methods have the second.
+    EXPECT_EQ(pdf.Pages.size(), 2u) << "two pages";
+    if (pdf.Pages.size() != 2)
         return {};
     std::vector<PdfLine> block;
     bool inside = false;

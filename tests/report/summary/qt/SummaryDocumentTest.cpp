@@ -24,7 +24,7 @@ TEST(SummaryDocument, EightRowSampleReadsBackFromThePdf) {
     ASSERT_EQ(WriteSummaryPdf(path.toStdString(), state, input, {"17/05/2024", '.'}), "");
 
     const PdfPages pdf = PdfPages::Load(path.toStdString());
-    ASSERT_EQ(pdf.Pages.size(), 1u);
+    ASSERT_EQ(pdf.Pages.size(), 2u); // the ten, then the further methods
     std::set<std::string> words;
     for (const PdfWord& word : pdf.Pages[0])
         words.insert(word.Text);

@@ -67,10 +67,15 @@ protected:
         auto* view = Page->findChild<QGraphicsView*>();
         EXPECT_NE(view, nullptr);
         const QList<QGraphicsItem*> items = view->scene()->items();
-        EXPECT_EQ(items.size(), 1) << "one page";
+        EXPECT_EQ(items.size(), 2) << "two pages: the ten, then the further methods";
+        // The first page is the leftmost of the pages side by side.
+        QGraphicsItem* first = items.front();
+        for (QGraphicsItem* item : items)
+            if (item->pos().x() < first->pos().x())
+                first = item;
         const QSizeF paper = PreviewPaper();
         view->scene()->render(&painter, QRectF(QPointF(), QSizeF(PageSize)),
-                              QRectF(items.front()->pos(), paper));
+                              QRectF(first->pos(), paper));
         return image;
     }
 
@@ -83,7 +88,7 @@ protected:
     // A written PDF's first page at Dpi.
     static QImage Written(const std::string& path) {
         std::unique_ptr<poppler::document> document(poppler::document::load_from_file(path));
-        EXPECT_TRUE(document && document->pages() == 1) << path;
+        EXPECT_TRUE(document && document->pages() == 2) << path;
         if (!document || document->pages() < 1)
             return {};
         std::unique_ptr<poppler::page> page(document->create_page(0));

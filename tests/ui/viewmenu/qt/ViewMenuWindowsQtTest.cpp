@@ -130,7 +130,7 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSavesAndPrints) {
     EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
     EXPECT_EQ(Asked, std::vector<SavedFile>{SavedFile::SummaryPdf});
     const PdfPages pdf = PdfPages::Load(Chosen.toStdString());
-    ASSERT_EQ(pdf.Pages.size(), 1u);
+    ASSERT_EQ(pdf.Pages.size(), 2u); // the ten, then the further methods
     EXPECT_NE(pdf.Find(0, "Acme"), nullptr);
     EXPECT_NE(pdf.Find(0, "Geometric"), nullptr);
     EXPECT_NE(pdf.Find(0, "Description"), nullptr) << "the soil's description on the page";
@@ -171,8 +171,9 @@ TEST_F(ViewMenuWindowsQtTest, SummaryWindowSecondUnitAndWater) {
     Chosen = Folder.filePath("summary.pdf");
     EXPECT_EQ(window->SaveAsPdf(), SummaryOutcome::SavedAsPdf);
     const PdfPages pdf = PdfPages::Load(Chosen.toStdString());
-    ASSERT_EQ(pdf.Pages.size(), 1u);
+    ASSERT_EQ(pdf.Pages.size(), 2u); // the ten, then the further methods
     EXPECT_NE(pdf.Find(0, "ft/d)"), nullptr);
+    EXPECT_NE(pdf.Find(1, "(ft/d)"), nullptr); // the further methods' column
     EXPECT_EQ(pdf.Find(0, "m/d)"), nullptr);
     EXPECT_NE(pdf.Find(0, "1.0034"), nullptr);
 }
