@@ -59,6 +59,10 @@ void FuzzLabTable(const std::uint8_t* data, std::size_t size) {
     if (lines < 2)
         Broken("a single line taken for a table");
     if (!table->Error.empty()) {
+        // A table of masses is refused whole when its masses cannot be turned into % finer
+        // (no pan, a total of 0, a mass that is no number: its row named in the reason).
+        if (table->Error.rfind("The pasted masses cannot be entered: ", 0) == 0)
+            return;
         const std::string prefix = "Line ";
         if (table->Error.rfind(prefix, 0) != 0)
             Broken("a paste error that names no line");
