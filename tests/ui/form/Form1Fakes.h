@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcWindow.h"
@@ -125,5 +126,18 @@ struct LoadedForm {
     }
     void Calculate() { Form.MenuClick(MenuItem::Calc); }
 };
+
+// The sieve table's rows as the form holds them, "% Finer" and diameter texts, down to the last
+// row that holds one.
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+inline Rows TableRows(const Form1& form) {
+    Rows rows;
+    for (int row = 0; row < MaxSieveRows; ++row)
+        rows.emplace_back(form.Text(Control::Percent(row)), form.Text(Control::Dia(row)));
+    while (!rows.empty() && rows.back() == std::pair<std::string, std::string>())
+        rows.pop_back();
+    return rows;
+}
 
 } // namespace Kolvaro::Testing

@@ -14,17 +14,6 @@ namespace {
 
 using namespace Testing;
 
-using Rows = std::vector<std::pair<std::string, std::string>>; // Percent and Dia texts
-
-Rows TableRows(const Form1& form) {
-    Rows rows;
-    for (int row = 0; row < MaxSieveRows; ++row)
-        rows.emplace_back(form.Text(Control::Percent(row)), form.Text(Control::Dia(row)));
-    while (!rows.empty() && rows.back() == std::pair<std::string, std::string>())
-        rows.pop_back();
-    return rows;
-}
-
 const std::string FilePath = "/lab/table.csv";
 
 struct OpenedForm : LoadedForm {
