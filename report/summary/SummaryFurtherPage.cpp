@@ -15,6 +15,7 @@
 #include "report/RightAligned.h"
 #include "report/SurfaceFont.h"
 #include "report/summary/SummaryLayout.h"
+#include "report/summary/SummaryText.h"
 
 namespace Kolvaro {
 
@@ -36,15 +37,6 @@ inline constexpr double VerdictX = 6.4;
 } // namespace FurtherLayout
 
 using namespace FurtherLayout;
-
-void PrintAt(PrintingSurface& surface, double x, const std::string& text) {
-    surface.SetCurrentX(x);
-    surface.Print(text, PrintEnd::StayOnLine);
-}
-
-void EndLine(PrintingSurface& surface) {
-    surface.Print("", PrintEnd::NewLine);
-}
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;

@@ -22,21 +22,13 @@
 #include "report/summary/SummaryDescription.h"
 #include "report/summary/SummaryFurtherPage.h"
 #include "report/summary/SummaryLayout.h"
+#include "report/summary/SummaryText.h"
 
 namespace Kolvaro {
 
 namespace {
 
 using namespace SummaryLayout;
-
-void PrintAt(PrintingSurface& surface, double x, const std::string& text) {
-    surface.SetCurrentX(x);
-    surface.Print(text, PrintEnd::StayOnLine);
-}
-
-void EndLine(PrintingSurface& surface) {
-    surface.Print("", PrintEnd::NewLine);
-}
 
 std::string KText(double k, char separator) {
     return FormatScientific(k, separator);
