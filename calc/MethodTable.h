@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Kolvaro {
 
@@ -19,7 +20,7 @@ struct MethodRecord {
     double Phi = 0.0; // porosity function phi(n)
     double De = 0.0;  // effective grain diameter, mm
     double K = 0.0;   // hydraulic conductivity, cm/s
-    std::string Applicability;
+    std::string_view Applicability; // the method's own text (MethodData), never a copy
 };
 
 // Method numbers; the number is also the index of the results row, print box and formula sheet.

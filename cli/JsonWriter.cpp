@@ -137,7 +137,7 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
         line.Add("phi", method.Phi);
         line.Add("de", method.De);
         line.Add("K", method.K);
-        line.Add("applicability", method.Applicability);
+        line.Add("applicability", std::string(method.Applicability));
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(number - 1)];
         line.Add("rangeVerdict", std::string(RangeOutcomeKey(verdict.Outcome)));
         line.Add("rangeReason", verdict.Reason);
