@@ -41,8 +41,8 @@ void KozenyDiameter(CalcState& state) {
     for (int i = 0; i < intervals; ++i) {
         const SievePoint& a = p[i];
         const SievePoint& b = p[i + 1];
-        sum += (b.Fraction - a.Fraction) * (b.Diameter + a.Diameter) /
-               (2.0 * b.Diameter * a.Diameter);
+        sum +=
+            (b.Fraction - a.Fraction) * (b.Diameter + a.Diameter) / (2.0 * b.Diameter * a.Diameter);
     }
     if (state.Curve.Point(1).Diameter < FineFractionDiameter)
         sum += FineFractionTerm(state.Curve);
