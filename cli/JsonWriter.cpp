@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string_view>
@@ -33,10 +35,38 @@ constexpr std::array<bool, 256> PlainAscii = [] {
     return plain;
 }();
 
+// The shortest round-trip texts of the doubles written last, by their bits: a line repeats
+// many values (d10 as five methods' de and in the description, the methods' constants), and
+// so do the lines of one run.
+class NumberTexts {
+public:
+    // The text of value, as std::to_chars writes it.
+    std::string_view Text(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        Entry& entry = Entries[(bits ^ (bits >> 29) ^ (bits >> 47)) % Entries.size()];
+        if (entry.Length == 0 || entry.Bits != bits) {
+            const auto result =
+                std::to_chars(entry.Text.data(), entry.Text.data() + entry.Text.size(), value);
+            entry.Bits = bits;
+            entry.Length = static_cast<std::uint8_t>(result.ptr - entry.Text.data());
+        }
+        return {entry.Text.data(), entry.Length};
+    }
+
+private:
+    struct Entry {
+        std::uint64_t Bits = 0;
+        std::uint8_t Length = 0; // 0: empty
+        std::array<char, 32> Text{};
+    };
+    std::array<Entry, 128> Entries{};
+};
+
 // One line of JSON, written into a buffer that grows by doubling; Line() is the text so far.
 class JsonLine {
 public:
-    explicit JsonLine(std::size_t capacity) : Buffer(std::max<std::size_t>(capacity, 256), '\0') {}
+    JsonLine(std::size_t capacity, NumberTexts& numbers)
+        : Buffer(std::max<std::size_t>(capacity, 256), '\0'), Numbers(numbers) {}
 
     std::string_view Line() const { return {Buffer.data(), Size}; }
 
@@ -148,9 +178,7 @@ public:
             Raw("null");
             return;
         }
-        char* out = Room(32);
-        const auto result = std::to_chars(out, out + 32, WithoutNegativeZero(value));
-        Size -= static_cast<std::size_t>(out + 32 - result.ptr);
+        Raw(Numbers.Text(WithoutNegativeZero(value)));
     }
     void Add(std::string_view key, int value) {
         Key(key);
@@ -202,6 +230,7 @@ private:
     std::string Buffer;
     std::size_t Size = 0;
     bool First = true;
+    NumberTexts& Numbers;
 };
 
 // k = K nu / g of the method, m^2 and darcy, for the water of its K; null where K is "N/A".
@@ -464,7 +493,7 @@ public:
     JsonWriter(std::ostream& out, MeanSet meanOver) : Out(out), MeanOver(meanOver) {}
 
     void Write(const SampleOutcome& outcome) override {
-        JsonLine line(Reserve);
+        JsonLine line(Reserve, Numbers);
         line.Open();
         line.Add("file", outcome.File);
         line.Add("ok", !outcome.Error.has_value());
@@ -489,6 +518,7 @@ private:
     std::ostream& Out;
     MeanSet MeanOver;
     std::size_t Reserve = 0; // the longest line so far: one allocation a line
+    NumberTexts Numbers;
 };
 
 } // namespace
