@@ -1,7 +1,8 @@
 // Whole processes from their start: the main window to its first paint beside a bare Qt window
-// (BareWindow.cpp), and kolvaro-calc on one sample file beside a program that only loads the
-// same Qt modules (EmptyQtProgram.cpp). The window pairs need an X display: run the bench under
-// xvfb-run -a. Each pair alternates in one run, so that the machine's load falls on both alike.
+// (BareWindow.cpp, empty and with one label), and kolvaro-calc on one sample file beside a program
+// that only loads the same Qt modules (EmptyQtProgram.cpp). The window pairs need an X display: run
+// the bench under xvfb-run -a. Each pair alternates in one run, so that the machine's load falls on
+// both alike.
 
 #include <cstdlib>
 #include <string>
@@ -53,20 +54,24 @@ void Spawn(benchmark::State& state, const std::vector<std::string>& args,
 }
 
 // To the first paint: the preloaded FirstPaintExit ends the program there.
-void BM_FirstPaint(benchmark::State& state, const char* program) {
+void BM_FirstPaint(benchmark::State& state, std::vector<std::string> program) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no X display: run under xvfb-run -a");
         return;
     }
-    Spawn(state, {program},
+    Spawn(state, program,
           {std::string("LD_PRELOAD=") + KOLVARO_FIRST_PAINT_EXIT, "QT_QPA_PLATFORM=xcb"});
 }
 
-BENCHMARK_CAPTURE(BM_FirstPaint, bare_window, KOLVARO_BARE_WINDOW)
+BENCHMARK_CAPTURE(BM_FirstPaint, bare_window, {KOLVARO_BARE_WINDOW})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10);
-BENCHMARK_CAPTURE(BM_FirstPaint, kolvaro, KOLVARO_EXECUTABLE)
+BENCHMARK_CAPTURE(BM_FirstPaint, bare_window_with_label, {KOLVARO_BARE_WINDOW, "--label"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10);
+BENCHMARK_CAPTURE(BM_FirstPaint, kolvaro, {KOLVARO_EXECUTABLE})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(10);
