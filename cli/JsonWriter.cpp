@@ -119,6 +119,20 @@ public:
             }
         }
     }
+    // Eight bytes, each printable ASCII other than the quote and the backslash.
+    static bool PlainWord(const unsigned char* bytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        // A byte is zero in (word ^ b * ones) exactly where it equals b; below 0x20 or at 0x7F
+        // and above show as a high bit in the sums.
+        const auto hasZero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+        const std::uint64_t belowSpace = (word - 0x20 * ones) & ~word & highs;
+        const std::uint64_t fromDelete = (word + 0x01 * ones) | word;
+        return ((belowSpace | (fromDelete & highs) | hasZero(word ^ ('"' * ones)) |
+                 hasZero(word ^ ('\\' * ones))) == 0);
+    }
     // Well-formed UTF-8 with nothing to escape (no quote, backslash, C0 control, DEL, C1
     // control, line or paragraph separator): nlohmann and the escapes above would write it as it
     // stands, between quotes. Anything else takes that road.
@@ -129,6 +143,11 @@ public:
             return end - c > ahead && c[ahead] >= low && c[ahead] <= high;
         };
         while (c != end) {
+            // Eight bytes at a time while they are plain ASCII.
+            while (end - c >= 8 && PlainWord(c))
+                c += 8;
+            if (c == end)
+                break;
             const unsigned char lead = *c;
             if (PlainAscii[lead]) {
                 ++c;
@@ -220,11 +239,14 @@ public:
 private:
     // Room for n more bytes at the end of the line, which now counts them.
     char* Room(std::size_t n) {
-        if (Buffer.size() - Size < n)
-            Buffer.resize(std::max(Buffer.size() * 2, Size + n));
+        if (Buffer.size() - Size < n) [[unlikely]]
+            Grow(n);
         char* out = Buffer.data() + Size;
         Size += n;
         return out;
+    }
+    [[gnu::noinline]] void Grow(std::size_t n) {
+        Buffer.resize(std::max(Buffer.size() * 2, Size + n));
     }
 
     std::string Buffer;
