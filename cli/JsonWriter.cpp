@@ -62,11 +62,16 @@ private:
     std::array<Entry, 128> Entries{};
 };
 
-// One line of JSON, written into a buffer that grows by doubling; Line() is the text so far.
+// One line of JSON, written into the writer's buffer, which grows by doubling; Line() is the
+// text so far.
 class JsonLine {
 public:
-    JsonLine(std::size_t capacity, NumberTexts& numbers)
-        : Buffer(std::max<std::size_t>(capacity, 256), '\0'), Numbers(numbers) {}
+    // The line is written into buffer, which the writer keeps from line to line: a line takes
+    // no allocation of its own once the buffer has grown to the longest.
+    JsonLine(std::string& buffer, NumberTexts& numbers) : Buffer(buffer), Numbers(numbers) {
+        if (Buffer.size() < 256)
+            Buffer.resize(256);
+    }
 
     std::string_view Line() const { return {Buffer.data(), Size}; }
 
@@ -249,7 +254,7 @@ private:
         Buffer.resize(std::max(Buffer.size() * 2, Size + n));
     }
 
-    std::string Buffer;
+    std::string& Buffer;
     std::size_t Size = 0;
     bool First = true;
     NumberTexts& Numbers;
@@ -515,7 +520,7 @@ public:
     JsonWriter(std::ostream& out, MeanSet meanOver) : Out(out), MeanOver(meanOver) {}
 
     void Write(const SampleOutcome& outcome) override {
-        JsonLine line(Reserve, Numbers);
+        JsonLine line(Buffer, Numbers);
         line.Open();
         line.Add("file", outcome.File);
         line.Add("ok", !outcome.Error.has_value());
@@ -532,14 +537,13 @@ public:
         }
         line.Close();
         line.Raw('\n');
-        Reserve = std::max(Reserve, line.Line().size());
         Out << line.Line();
     }
 
 private:
     std::ostream& Out;
     MeanSet MeanOver;
-    std::size_t Reserve = 0; // the longest line so far: one allocation a line
+    std::string Buffer; // the lines' buffer (JsonLine)
     NumberTexts Numbers;
 };
 
