@@ -5,7 +5,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/SampleWater.h"
 #include "cli/OutputWriter.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 

@@ -7,7 +7,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/OptionalCommand.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "cli/StandardOutput.h"
 #include "wholefile/WholeFile.h"

@@ -11,7 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "chart/BandScheme.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/FigurePlan.h"
 #include "cli/report/OffscreenQt.h"

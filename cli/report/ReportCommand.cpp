@@ -11,7 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/OptionalCommand.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/OffscreenQt.h"

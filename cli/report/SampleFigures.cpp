@@ -6,7 +6,7 @@
 
 #include "chart/CurveChartBuilder.h"
 #include "chart/qt/CurveChartFiles.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 #include "cli/report/ReportPlan.h"
 #include "report/qt/SystemReportLocale.h"
 #include "report/summary/qt/SummaryDocument.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "calc/SilentCalcWindow.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 #include "cli/report/ReportPlan.h"
 #include "report/qt/PdfReport.h"
 #include "report/qt/SystemReportLocale.h"

@@ -14,7 +14,7 @@
 
 #include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"

@@ -1,0 +1,102 @@
+#include "results/XlsxTable.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <xlsxwriter.h>
+
+namespace Kolvaro {
+namespace {
+
+constexpr const char* SheetName = "Results";
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::error_code error;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(error) / "kolvaro-xlsx-XXXXXX").string();
+        if (error)
+            pattern = "/tmp/kolvaro-xlsx-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr)
+            Path = pattern;
+        else
+            Problem = std::strerror(errno);
+    }
+    ~TemporaryFolder() {
+        if (!Path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(Path, ignored);
+        }
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::filesystem::path Path; // empty when it could not be made
+    std::string Problem;
+};
+
+std::string ErrorText(lxw_error error) {
+    return lxw_strerror(error);
+}
+
+} // namespace
+
+XlsxBytes XlsxTableBytes(const std::vector<std::string>& header,
+                         const std::vector<ResultRow>& rows) {
+    XlsxBytes result;
+    TemporaryFolder folder;
+    if (folder.Path.empty()) {
+        result.Error = "no temporary folder: " + folder.Problem;
+        return result;
+    }
+    const std::string file = (folder.Path / "results.xlsx").string();
+    const std::string tmpdir = folder.Path.string();
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(tmpdir.c_str());
+    lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
+    if (workbook == nullptr) {
+        result.Error = "the workbook could not be made";
+        return result;
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, SheetName);
+    lxw_error error = sheet != nullptr ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    for (std::size_t column = 0; column < header.size() && error == LXW_NO_ERROR; ++column)
+        error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column),
+                                       header[column].c_str(), nullptr);
+    for (std::size_t row = 0; row < rows.size() && error == LXW_NO_ERROR; ++row) {
+        const auto sheetRow = static_cast<lxw_row_t>(row + 1);
+        const ResultRow& cells = rows[row];
+        for (std::size_t column = 0; column < cells.size() && error == LXW_NO_ERROR; ++column) {
+            const ResultCell& cell = cells[column];
+            const auto sheetColumn = static_cast<lxw_col_t>(column);
+            if (cell.Number)
+                error = worksheet_write_number(sheet, sheetRow, sheetColumn, *cell.Number, nullptr);
+            else if (!cell.Text.empty())
+                error = worksheet_write_string(sheet, sheetRow, sheetColumn, cell.Text.c_str(),
+                                               nullptr);
+        }
+    }
+    const lxw_error closed = workbook_close(workbook); // frees the workbook in any case
+    if (error == LXW_NO_ERROR)
+        error = closed;
+    if (error != LXW_NO_ERROR) {
+        result.Error = ErrorText(error);
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) {
+        result.Error = "the workbook could not be read back";
+        return result;
+    }
+    result.Bytes = std::move(bytes);
+    return result;
+}
+
+} // namespace Kolvaro

@@ -1,0 +1,22 @@
+#pragma once
+// The results table as an .xlsx workbook of one sheet: the header row, then a row per sample,
+// numbers as numbers and texts as texts, an empty field an empty cell.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "results/ResultsTable.h"
+
+namespace Kolvaro {
+
+// The workbook's bytes, written by libxlsxwriter into a private temporary folder and read
+// back; bytes stays empty and the result says why when it cannot be made.
+struct XlsxBytes {
+    std::string Bytes;
+    std::string Error;
+};
+XlsxBytes XlsxTableBytes(const std::vector<std::string>& header,
+                         const std::vector<ResultRow>& rows);
+
+} // namespace Kolvaro
