@@ -6,6 +6,7 @@
 #include "ui/form/Form1View.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/NumericKeys.h"
+#include "ui/form/SamplesWindows.h"
 #include "ui/form/ViewMenuWindows.h"
 #include "ui/form/WindowSystem.h"
 
@@ -168,6 +169,13 @@ void Form1::MenuClick(MenuItem item) {
         break;
     case MenuItem::WaterTemperature:
         ChooseWaterTemperature();
+        break;
+    case MenuItem::ImportLabFile:
+        ImportLabFile();
+        break;
+    case MenuItem::Samples:
+        if (SamplesEnabled && SampleList != nullptr)
+            SampleList->ShowSamples();
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include "calc/MessageBoxCode.h"
 #include "report/PrintReport.h"
 #include "samplefile/SampleFields.h"
+#include "ui/form/Form1Layout.h"
 #include "ui/form/Form1View.h"
 #include "ui/form/SampleFiles.h"
 
@@ -21,6 +22,18 @@ constexpr ControlId FieldControl(std::size_t index) {
 }
 
 } // namespace
+
+bool Form1::Modified() const {
+    const Sample texts = FormSample();
+    return Document.Modified(texts) ||
+           (!Document.HasFile() && Imported && texts != Imported->Texts);
+}
+
+std::string Form1::WindowTitle() const {
+    if (Document.HasFile() || !Imported)
+        return Document.WindowTitle(Modified());
+    return Imported->Name + (Modified() ? "*" : "") + " - " + Layout::WindowCaption;
+}
 
 Sample Form1::FormSample() const {
     Sample sample;
@@ -49,11 +62,15 @@ bool Form1::AskToSaveChanges() {
     if (!Modified())
         return true;
     // Cancel by default: Enter never writes over the file by accident.
-    const int answer = ShowMessageBox(Document.SaveChangesQuestion(), SaveChangesTitle,
+    const std::string question = Document.HasFile()
+                                     ? Document.SaveChangesQuestion()
+                                     : "\r\n\r\nSave the changes to the imported sample " +
+                                           Imported->Name + " as a sample file?";
+    const int answer = ShowMessageBox(question, SaveChangesTitle,
                                       MessageBoxCode::YesNoCancel + MessageBoxCode::Question +
                                           MessageBoxCode::DefaultButton3);
     if (answer == MessageBoxCode::AnswerYes)
-        return SaveTo(Document.FilePath());
+        return Document.HasFile() ? SaveTo(Document.FilePath()) : SaveSampleAs();
     return answer == MessageBoxCode::AnswerNo;
 }
 
@@ -65,8 +82,18 @@ void Form1::NewSample() {
         SetText(field, "");
     SetWaterTemperature(""); // a new sample starts with the program's fixed water
     Filling = false;
+    ForgetImport();
     DetachFile();
     GiveFocus(Control::Company);
+}
+
+void Form1::ForgetImport() {
+    if (!Imported)
+        return;
+    Imported.reset();
+    ShownModified = false;
+    if (View != nullptr)
+        View->TitleChanged();
 }
 
 void Form1::DetachFile() {
@@ -99,16 +126,8 @@ bool Form1::OpenPath(const std::string& path) {
                      "The file " + path + " cannot be read as a sample:\r\n" + problem);
         return false;
     }
-    Filling = true;
-    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
-        SetText(FieldControl(index), SampleFieldText(sample, index));
-    for (int row = 0; row < MaxSieveRows; ++row) {
-        SetText(Control::Percent(row), sample.Input.Percent[static_cast<std::size_t>(row)]);
-        SetText(Control::Dia(row), sample.Input.Dia[static_cast<std::size_t>(row)]);
-    }
-    SetWaterTemperature(sample.WaterTemperature);
-    Filling = false;
-    InvalidateResults(); // also when the file held what the form did
+    ForgetImport();
+    FillForm(sample);
     if (!sample.Note.empty()) {
         // Masses retained, now held as % finer: the file is left as the lab wrote it, and
         // Save asks where the % finer rows go rather than write them over the masses.
@@ -122,6 +141,19 @@ bool Form1::OpenPath(const std::string& path) {
         View->TitleChanged();
     GiveFocus(Control::Percent(0));
     return true;
+}
+
+void Form1::FillForm(const SampleRows& sample) {
+    Filling = true;
+    for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
+        SetText(FieldControl(index), SampleFieldText(sample, index));
+    for (int row = 0; row < MaxSieveRows; ++row) {
+        SetText(Control::Percent(row), sample.Input.Percent[static_cast<std::size_t>(row)]);
+        SetText(Control::Dia(row), sample.Input.Dia[static_cast<std::size_t>(row)]);
+    }
+    SetWaterTemperature(sample.WaterTemperature);
+    Filling = false;
+    InvalidateResults(); // also when the file held what the form did
 }
 
 bool Form1::SaveSample() {
@@ -152,6 +184,7 @@ bool Form1::SaveTo(const std::string& path) {
         return false;
     }
     Document.Attach(path, FormSample(), text);
+    Imported.reset(); // the title below names the file
     ShownModified = false;
     if (View != nullptr)
         View->TitleChanged();

@@ -21,6 +21,8 @@ public:
     virtual void TitleChanged() {}
     // The View menu's items were enabled or disabled (MenuViewEnabled).
     virtual void MenuViewEnabledChanged() {}
+    // View > Samples was enabled (MenuSamplesEnabled).
+    virtual void MenuSamplesEnabledChanged() {}
     // The line below the results panel (Form1::WaterCaptionText) changed.
     virtual void WaterCaptionChanged() {}
 };

@@ -171,6 +171,7 @@ void MainWindow::RefreshAll() {
         ControlChanged(id);
     MenuPrintEnabledChanged();
     MenuViewEnabledChanged();
+    MenuSamplesEnabledChanged();
     WaterCaptionChanged();
 }
 
@@ -329,6 +330,11 @@ void MainWindow::MenuViewEnabledChanged() {
     for (MenuItem item : {MenuItem::Curve, MenuItem::Summary, MenuItem::AllMethods})
         if (QAction* action = Action(item))
             action->setEnabled(Form.MenuViewEnabled());
+}
+
+void MainWindow::MenuSamplesEnabledChanged() {
+    if (QAction* action = Action(MenuItem::Samples))
+        action->setEnabled(Form.MenuSamplesEnabled());
 }
 
 void MainWindow::WindowGeometryChanged() {

@@ -43,6 +43,7 @@ public:
     void FocusChanged() override;
     void MenuPrintEnabledChanged() override;
     void MenuViewEnabledChanged() override;
+    void MenuSamplesEnabledChanged() override;
     void WindowGeometryChanged() override;
     void TitleChanged() override;
     void WaterCaptionChanged() override;

@@ -169,14 +169,19 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewOptionsAndHelp) {
         file << (action->isSeparator() ? "-"
                                        : action->text() + " " + action->shortcut().toString());
     EXPECT_EQ(file, QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O",
-                                 "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
+                                 "&Import\u2026 ", "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
                                  "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
     EXPECT_EQ(top[1]->text(), "&Calculate");
     EXPECT_EQ(top[1]->menu(), nullptr);
     EXPECT_EQ(top[1], Window.Action(MenuItem::Calc));
     // The View menu sits between Calculate and Help; the others keep their places and keys.
     EXPECT_EQ(top[2]->text(), "&View");
-    ASSERT_EQ(top[2]->menu()->actions().size(), 3);
+    // Samples, after a separator, only once an import has held samples.
+    ASSERT_EQ(top[2]->menu()->actions().size(), 5);
+    EXPECT_TRUE(top[2]->menu()->actions()[3]->isSeparator());
+    EXPECT_EQ(top[2]->menu()->actions()[4], Window.Action(MenuItem::Samples));
+    EXPECT_EQ(Window.Action(MenuItem::Samples)->text(), "Sa&mples");
+    EXPECT_FALSE(Window.Action(MenuItem::Samples)->isEnabled());
     EXPECT_EQ(top[2]->menu()->actions()[0], Window.Action(MenuItem::Curve));
     EXPECT_EQ(Window.Action(MenuItem::Curve)->text(), "Grain-Size &Curve");
     EXPECT_EQ(Window.Action(MenuItem::Summary)->text(), "&Summary");
