@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <locale.h>
 #include <system_error>
 
 #include <xlsxwriter.h>
@@ -41,6 +42,31 @@ public:
     std::string Problem;
 };
 
+// Debian's libxlsxwriter writes numbers with snprintf, which follows LC_NUMERIC, and Qt sets
+// the user's locale: a decimal comma would make the workbook's numbers unreadable. The C
+// locale for this thread while the workbook is written.
+class CNumbers {
+public:
+    CNumbers() : C(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (C != static_cast<locale_t>(nullptr))
+            Previous = uselocale(C);
+    }
+    ~CNumbers() {
+        if (C != static_cast<locale_t>(nullptr)) {
+            uselocale(Previous);
+            freelocale(C);
+        }
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+    bool Ready() const { return C != static_cast<locale_t>(nullptr); }
+
+private:
+    locale_t C;
+    locale_t Previous = LC_GLOBAL_LOCALE;
+};
+
 std::string ErrorText(lxw_error error) {
     return lxw_strerror(error);
 }
@@ -53,6 +79,11 @@ XlsxBytes XlsxTableBytes(const std::vector<std::string>& header,
     TemporaryFolder folder;
     if (folder.Path.empty()) {
         result.Error = "no temporary folder: " + folder.Problem;
+        return result;
+    }
+    const CNumbers numbers;
+    if (!numbers.Ready()) {
+        result.Error = "no C locale for the workbook's numbers";
         return result;
     }
     const std::string file = (folder.Path / "results.xlsx").string();

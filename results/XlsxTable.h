@@ -11,7 +11,8 @@
 namespace Kolvaro {
 
 // The workbook's bytes, written by libxlsxwriter into a private temporary folder and read
-// back; bytes stays empty and the result says why when it cannot be made.
+// back; Bytes stays empty and Error says why when it cannot be made. Numbers are written
+// with '.' whatever the locale, to 16 significant digits (libxlsxwriter's "%.16G").
 struct XlsxBytes {
     std::string Bytes;
     std::string Error;

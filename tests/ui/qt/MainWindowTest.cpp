@@ -168,9 +168,10 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewOptionsAndHelp) {
     for (const QAction* action : top[0]->menu()->actions())
         file << (action->isSeparator() ? "-"
                                        : action->text() + " " + action->shortcut().toString());
-    EXPECT_EQ(file, QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O",
-                                 "&Import\u2026 ", "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
-                                 "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
+    EXPECT_EQ(file,
+              QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O", "&Import\u2026 ",
+                           "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
+                           "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
     EXPECT_EQ(top[1]->text(), "&Calculate");
     EXPECT_EQ(top[1]->menu(), nullptr);
     EXPECT_EQ(top[1], Window.Action(MenuItem::Calc));
