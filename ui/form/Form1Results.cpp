@@ -130,6 +130,7 @@ void Form1::ClearInputs() {
         SetText(Control::Percent(calc.RowIndex), "");
         SetText(Control::Dia(calc.RowIndex), "");
     }
+    ForgetImport();
     DetachFile();
     GiveFocus(Control::SampleID);
 }

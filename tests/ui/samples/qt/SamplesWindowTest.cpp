@@ -225,6 +225,14 @@ TEST_F(SamplesWindowTest, ChoosingASampleFillsTheFormAfterAskingWhenItChanged) {
     }
     EXPECT_EQ(ParseSampleText(Files.Files.at(saved)).Company, "Acme");
     EXPECT_EQ(FormRows(), FirstAgsRows);
+
+    // Clear Inputs makes a new sample of it: the title names no sample, and nothing is asked.
+    System.Boxes.clear();
+    System.Answers = {MessageBoxCode::AnswerYes};
+    Window.Action(MenuItem::Clear)->trigger();
+    EXPECT_EQ(Window.windowTitle().toStdString(), Layout::WindowCaption);
+    EXPECT_EQ(System.Boxes.size(), 1u) << "only Clear Inputs' own question";
+    EXPECT_FALSE(Form.Modified());
 }
 
 TEST_F(SamplesWindowTest, CalculateAllAndExportAllThroughTheButtons) {
