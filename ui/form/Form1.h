@@ -85,9 +85,9 @@ public:
     // A sample file named at start or dropped on the window: asks about unsaved changes, then
     // opens it. Returns whether the form now holds the file.
     bool OpenSampleFile(const std::string& path);
-    // A sample of the lab file at file (chosen in View > Samples): asks about unsaved changes,
+    // A sample of the last import (chosen in View > Samples): asks about unsaved changes,
     // then fills the form with it as Open does, tied to no file. Returns whether it did.
-    bool OpenImportedSample(const std::string& file, const ImportedSample& sample);
+    bool OpenImportedSample(const ImportedSample& sample);
     // A paste into a field by any route (Ctrl+V, Shift+Insert, the context menu, the middle
     // button) with the clipboard's text. A text of several lines into Percent or Dia is a lab
     // table (PasteTable). Into a numeric field a single value, or for Percent and Dia a single
@@ -198,7 +198,7 @@ private:
     // File > Import (Form1Import.cpp).
     void ImportLabFile();
     bool ImportPath(const std::string& path);
-    void FillFromImport(const std::string& file, const ImportedSample& sample);
+    void FillFromImport(const ImportedSample& sample);
     bool SaveSample();
     bool SaveSampleAs();
     bool SaveTo(const std::string& path);

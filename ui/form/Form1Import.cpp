@@ -38,7 +38,7 @@ bool Form1::ImportPath(const std::string& path) {
         return refuse(samples.Error);
     if (samples.Samples.empty())
         return refuse("the file holds no sample");
-    FillFromImport(path, samples.Samples.front());
+    FillFromImport(samples.Samples.front());
     if (!SamplesEnabled) {
         SamplesEnabled = true;
         if (View != nullptr)
@@ -52,14 +52,14 @@ bool Form1::ImportPath(const std::string& path) {
     return true;
 }
 
-bool Form1::OpenImportedSample(const std::string& file, const ImportedSample& sample) {
+bool Form1::OpenImportedSample(const ImportedSample& sample) {
     if (!AskToSaveChanges())
         return false;
-    FillFromImport(file, sample);
+    FillFromImport(sample);
     return true;
 }
 
-void Form1::FillFromImport(const std::string&, const ImportedSample& sample) {
+void Form1::FillFromImport(const ImportedSample& sample) {
     SampleRows rows = ToSampleRows(sample);
     rows.Note = sample.Note;
     FillForm(rows);

@@ -19,7 +19,7 @@ void SamplesWindowModel::ShowSamples() {
 bool SamplesWindowModel::Choose(std::size_t index) {
     if (index >= Samples.Count())
         return false;
-    return Form.OpenImportedSample(Samples.File(), Samples.Sample(index));
+    return Form.OpenImportedSample(Samples.Sample(index));
 }
 
 void SamplesWindowModel::CalculateAll() {
