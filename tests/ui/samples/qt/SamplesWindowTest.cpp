@@ -165,21 +165,53 @@ TEST_F(SamplesWindowTest, AWorkbookOfSeveralSheetsAsksWhichToImport) {
     EXPECT_EQ(Shown(0, SampleColumn::Name), "Masses");
 }
 
+// One sheet whose third row's percentage is "n.d.".
+Members NotANumberXlsx() {
+    const std::string sheet =
+        Worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>% Finer</t></is></c>"
+                  "<c r=\"B1\" t=\"inlineStr\"><is><t>Dia (mm)</t></is></c></row>"
+                  "<row r=\"2\"><c r=\"A2\"><v>0</v></c><c r=\"B2\"><v>0.075</v></c></row>"
+                  "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>n.d.</t></is></c>"
+                  "<c r=\"B3\"><v>2</v></c></row>");
+    return {{"xl/workbook.xml", Workbook({"Lab"})},
+            {"xl/_rels/workbook.xml.rels", Relations(1)},
+            {"xl/worksheets/sheet1.xml", sheet}};
+}
+
 TEST_F(SamplesWindowTest, ABadFileIsNamedWithTheReadersMessageAndTheFormKeepsItsRows) {
     std::string text = FiveSamplesOneFailing();
     const std::string units = "\"mm\",\"%\"";
     text.replace(text.find(units), units.size(), "\"um\",\"%\"");
-    const std::string path = Write("bad.ags", text);
+    struct Case {
+        const char* Name;
+        std::string Path;
+        std::optional<std::string> Sheet; // chosen when asked
+        std::string Problem;
+    };
+    const Case cases[] = {
+        {"AGS4 unit", Write("bad.ags", text), std::nullopt,
+         "line 17: GRAT_SIZE is in \"um\"; only mm is read"},
+        {"sheet of no numbers", WriteZipFile((Folder / "two.ods").string(), TwoSampleOds()),
+         "Notes", "Notes: the sheet holds no numbers"},
+        {"cell not a number", WriteZipFile((Folder / "nd.xlsx").string(), NotANumberXlsx()),
+         std::nullopt, "Lab!A3: \"n.d.\" is not a number"},
+        {"no spreadsheet", Write("text.xlsx", "% Finer,Dia\n0,0.1\n"), std::nullopt,
+         "not a spreadsheet file (not a zip archive)"},
+    };
     EnterRows(Form, {{"4", "0.075"}});
-    Import(path);
-    ASSERT_EQ(System.Boxes.size(), 1u);
-    EXPECT_EQ(System.Boxes[0].Title, "ERROR");
-    EXPECT_EQ(System.Boxes[0].Text, "\r\n\r\nThe file " + path +
-                                        " cannot be imported:\r\nline 17: GRAT_SIZE is in "
-                                        "\"um\"; only mm is read");
-    EXPECT_EQ(FormRows(), (Rows{{"4", "0.075"}}));
-    EXPECT_FALSE(Window.Action(MenuItem::Samples)->isEnabled());
-    EXPECT_FALSE(List.isVisible());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        System.Boxes.clear();
+        SheetAnswer = c.Sheet;
+        Import(c.Path);
+        ASSERT_EQ(System.Boxes.size(), 1u);
+        EXPECT_EQ(System.Boxes[0].Title, "ERROR");
+        EXPECT_EQ(System.Boxes[0].Text,
+                  "\r\n\r\nThe file " + c.Path + " cannot be imported:\r\n" + c.Problem);
+        EXPECT_EQ(FormRows(), (Rows{{"4", "0.075"}}));
+        EXPECT_FALSE(Window.Action(MenuItem::Samples)->isEnabled());
+        EXPECT_FALSE(List.isVisible());
+    }
 }
 
 TEST_F(SamplesWindowTest, ChoosingASampleFillsTheFormAfterAskingWhenItChanged) {
