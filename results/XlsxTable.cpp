@@ -1,6 +1,10 @@
 #include "results/XlsxTable.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -9,6 +13,8 @@
 #include <system_error>
 
 #include <xlsxwriter.h>
+
+#include "samplefile/Utf8.h"
 
 namespace Kolvaro {
 namespace {
@@ -67,6 +73,42 @@ private:
     locale_t Previous = LC_GLOBAL_LOCALE;
 };
 
+// The text as a workbook's XML may hold it: a byte that is no part of valid UTF-8 (a file
+// name in another encoding) and a control character that XML does not allow become U+FFFD.
+std::string XmlText(std::string_view text) {
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    std::string safe;
+    safe.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = Utf8SequenceLength(text);
+        const auto first = static_cast<unsigned char>(text.front());
+        const bool control =
+            length == 1 && first < 0x20 && first != '\t' && first != '\n' && first != '\r';
+        const bool noncharacter =
+            text.substr(0, length) == "\xEF\xBF\xBE" || text.substr(0, length) == "\xEF\xBF\xBF";
+        if (length == 0 || control || noncharacter)
+            safe += Replacement;
+        else
+            safe += text.substr(0, length);
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return safe;
+}
+
+// Whether the number's 16 digits, as libxlsxwriter writes them, read back as a normal number
+// (or zero): the largest doubles round past the largest one, and a subnormal lies below what a
+// spreadsheet keeps. Any other number is written as its text.
+bool WorkbookNumber(double value) {
+    if (value == 0.0)
+        return true;
+    std::array<char, 40> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::general, 16);
+    double back = 0.0;
+    const auto read = std::from_chars(buffer.data(), written.ptr, back);
+    return written.ec == std::errc() && read.ec == std::errc() && std::isnormal(back);
+}
+
 std::string ErrorText(lxw_error error) {
     return lxw_strerror(error);
 }
@@ -99,18 +141,18 @@ XlsxBytes XlsxTableBytes(const std::vector<std::string>& header,
     lxw_error error = sheet != nullptr ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (std::size_t column = 0; column < header.size() && error == LXW_NO_ERROR; ++column)
         error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column),
-                                       header[column].c_str(), nullptr);
+                                       XmlText(header[column]).c_str(), nullptr);
     for (std::size_t row = 0; row < rows.size() && error == LXW_NO_ERROR; ++row) {
         const auto sheetRow = static_cast<lxw_row_t>(row + 1);
         const ResultRow& cells = rows[row];
         for (std::size_t column = 0; column < cells.size() && error == LXW_NO_ERROR; ++column) {
             const ResultCell& cell = cells[column];
             const auto sheetColumn = static_cast<lxw_col_t>(column);
-            if (cell.Number)
+            if (cell.Number && WorkbookNumber(*cell.Number))
                 error = worksheet_write_number(sheet, sheetRow, sheetColumn, *cell.Number, nullptr);
             else if (!cell.Text.empty())
-                error = worksheet_write_string(sheet, sheetRow, sheetColumn, cell.Text.c_str(),
-                                               nullptr);
+                error = worksheet_write_string(sheet, sheetRow, sheetColumn,
+                                               XmlText(cell.Text).c_str(), nullptr);
         }
     }
     const lxw_error closed = workbook_close(workbook); // frees the workbook in any case

@@ -12,7 +12,11 @@ namespace Kolvaro {
 
 // The workbook's bytes, written by libxlsxwriter into a private temporary folder and read
 // back; Bytes stays empty and Error says why when it cannot be made. Numbers are written
-// with '.' whatever the locale, to 16 significant digits (libxlsxwriter's "%.16G").
+// with '.' whatever the locale, to 16 significant digits (libxlsxwriter's "%.16G"); one
+// whose 16 digits would not read back as a normal number (the largest doubles, subnormals)
+// is written as its text. In a
+// text, a byte that is not valid UTF-8 and a control character other than tab, line feed
+// and carriage return become U+FFFD, which the workbook's XML can hold.
 struct XlsxBytes {
     std::string Bytes;
     std::string Error;
