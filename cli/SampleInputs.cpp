@@ -57,6 +57,7 @@ std::vector<SampleInput> ImportedInputs(const std::string& file, const ImportedS
         input.Sample = sample.Name;
         input.Rows = ToSampleRows(sample);
         input.Rows.Note = sample.Note;
+        input.Rows.MassesNote = sample.MassesNote;
         inputs.push_back(std::move(input));
     }
     return inputs;
@@ -70,7 +71,7 @@ std::vector<SampleInput> ReadSampleInputs(const CliOptions& options) {
         std::vector<SampleInput> samples;
         switch (InputKindOf(file)) {
         case InputKind::Spreadsheet:
-            samples = ReadSpreadsheetInputs(file, options.Sheet);
+            samples = ReadSpreadsheetInputs(file, options.Sheet, options.PanDiameter);
             break;
         case InputKind::Ags4:
             samples = ReadAgs4Inputs(file);

@@ -17,6 +17,7 @@ struct ImportedSample {
     std::vector<SieveRowText> Rows; // form order: row 0 first, at most MaxSieveRows
     std::string Source;             // where the rows are: "Sheet1!A1:B12", "lines 30-41"
     std::string Note;               // what the reader assumed or worked out ("Total mass ...")
+    std::string MassesNote;         // the summary's note on masses retained (MassesSummaryNote)
 };
 
 struct ImportedSamples {

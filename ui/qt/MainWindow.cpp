@@ -75,6 +75,22 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     WaterCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     WaterCaption->setGeometry(Twips.Rect(Layout::WaterCaptionBounds));
     WaterCaption->hide();
+    // Not a control of the form either: shown for a sample of masses retained, after the
+    // form's controls in the tab order.
+    PanLabel = new QLabel(QString::fromUtf8(Layout::PanDiameterCaption), ClientArea);
+    PanLabel->setTextFormat(Qt::PlainText);
+    PanLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    PanLabel->setFont(BoldCaptionFont());
+    PanLabel->setGeometry(Twips.Rect(Layout::PanDiameterLabelBounds));
+    PanLabel->hide();
+    PanField = new QLineEdit(ClientArea);
+    PanField->setGeometry(Twips.Rect(Layout::PanDiameterFieldBounds));
+    PanField->setAccessibleName(QStringLiteral("Pan Diameter (mm)"));
+    PanField->installEventFilter(Drop);
+    PanField->hide();
+    PanLabel->setBuddy(PanField);
+    connect(PanField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Form.SetPanDiameter(text.toStdString()); });
     SetTabOrder();
     menuBar()->installEventFilter(this);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
@@ -172,6 +188,7 @@ void MainWindow::RefreshAll() {
     MenuPrintEnabledChanged();
     MenuViewEnabledChanged();
     WaterCaptionChanged();
+    PanDiameterChanged();
 }
 
 QLineEdit* MainWindow::Field(ControlId id) const {
@@ -323,6 +340,23 @@ void MainWindow::WaterCaptionChanged() {
     const QString caption = QString::fromStdString(Form.WaterCaptionText());
     WaterCaption->setText(caption);
     WaterCaption->setHidden(caption.isEmpty());
+}
+
+void MainWindow::PanDiameterChanged() {
+    const bool shown = Form.PanDiameterShown();
+    const QString text = QString::fromStdString(Form.PanDiameterText());
+    if (PanField->text() != text) {
+        const QSignalBlocker blocker(PanField); // the view-model holds it already
+        PanField->setText(text);
+    }
+    const QString assumed = QString::fromStdString(Form.PanDiameterAssumedText());
+    PanField->setPlaceholderText(assumed);
+    PanField->setToolTip(shown ? "The diameter of the pan's 0 % row; empty: half the finest "
+                                 "sieve, " +
+                                     assumed + " mm, assumed"
+                               : QString());
+    PanLabel->setHidden(!shown);
+    PanField->setHidden(!shown);
 }
 
 void MainWindow::MenuViewEnabledChanged() {
