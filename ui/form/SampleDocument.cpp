@@ -29,7 +29,7 @@ std::string SampleDocument::FileTextFor(const Sample& texts,
 
 bool SampleDocument::WouldWriteFinerOverMasses(const std::string& target,
                                                const std::optional<SampleMasses>& masses) const {
-    return HasFile() && SavedMasses && !masses && SameFile(target, Path);
+    return HasFile() && SavedMasses && !masses && (target == Path || SameFile(target, Path));
 }
 
 void SampleDocument::Detach() {
