@@ -28,7 +28,7 @@ SampleInput Unreadable(const std::string& file, const std::string& error) {
 }
 
 std::vector<SampleInput> ReadAgs4Inputs(const std::string& file) {
-    const SampleText text = ReadSampleText(file);
+    const SampleText text = ReadSampleText(file, MaxLabFileBytes);
     if (!text.Error.empty())
         return {Unreadable(file, text.Error)};
     return ImportedInputs(file, ReadAgs4Samples(text.Text));

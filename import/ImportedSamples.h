@@ -2,6 +2,7 @@
 // The samples that one lab file holds (a spreadsheet, an AGS4 file), each as the entry form's
 // texts with its name and where in the file it came from.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct ImportedSamples {
     std::vector<ImportedSample> Samples; // in the file's order
     std::string Error; // empty on success, else the first problem; then Samples is empty
 };
+
+// Bytes a lab file of text (AGS4) may hold at most: a ground investigation's whole file, many
+// boreholes' groups besides GRAT, runs to megabytes. A bigger one is refused, never read in
+// part ("file is larger than 64 MiB"). Spreadsheets are read member by member (ZipArchive.h).
+inline constexpr std::size_t MaxLabFileBytes = 64 * 1024 * 1024;
 
 // Appends sample, or refuses the whole import when it has more rows than the form holds (the
 // calculation is defined for at most MaxSieveRows rows, and a sample is never cut short):

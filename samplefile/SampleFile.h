@@ -47,8 +47,9 @@ struct SampleText {
     std::string Error; // empty on success
 };
 
-// Reads at most MaxSampleFileBytes from a file; "-" reads standard input.
-SampleText ReadSampleText(const std::string& path);
+// Reads at most limit bytes (a whole number of MiB) from a file; "-" reads standard input.
+// A bigger file is refused: "file is larger than 1 MiB".
+SampleText ReadSampleText(const std::string& path, std::size_t limit = MaxSampleFileBytes);
 
 // Splits a sample text into rows and fields. Refuses text with NUL bytes or invalid UTF-8,
 // a table that ReadSieveTable refuses and more than MaxSieveRows rows, naming the line; a

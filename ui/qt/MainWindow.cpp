@@ -75,22 +75,6 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     WaterCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     WaterCaption->setGeometry(Twips.Rect(Layout::WaterCaptionBounds));
     WaterCaption->hide();
-    // Not a control of the form either: shown for a sample of masses retained, after the
-    // form's controls in the tab order.
-    PanLabel = new QLabel(QString::fromUtf8(Layout::PanDiameterCaption), ClientArea);
-    PanLabel->setTextFormat(Qt::PlainText);
-    PanLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    PanLabel->setFont(BoldCaptionFont());
-    PanLabel->setGeometry(Twips.Rect(Layout::PanDiameterLabelBounds));
-    PanLabel->hide();
-    PanField = new QLineEdit(ClientArea);
-    PanField->setGeometry(Twips.Rect(Layout::PanDiameterFieldBounds));
-    PanField->setAccessibleName(QStringLiteral("Pan Diameter (mm)"));
-    PanField->installEventFilter(Drop);
-    PanField->hide();
-    PanLabel->setBuddy(PanField);
-    connect(PanField, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Form.SetPanDiameter(text.toStdString()); });
     SetTabOrder();
     menuBar()->installEventFilter(this);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
@@ -342,8 +326,30 @@ void MainWindow::WaterCaptionChanged() {
     WaterCaption->setHidden(caption.isEmpty());
 }
 
+// Not a control of the form either: made when a sample of masses retained first needs it, so
+// that the window of % finer samples, screen readers' view of it included, is as it was; after
+// the form's controls in the tab order.
+void MainWindow::CreatePanDiameter() {
+    PanLabel = new QLabel(QString::fromUtf8(Layout::PanDiameterCaption), ClientArea);
+    PanLabel->setTextFormat(Qt::PlainText);
+    PanLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    PanLabel->setFont(BoldCaptionFont());
+    PanLabel->setGeometry(Twips.Rect(Layout::PanDiameterLabelBounds));
+    PanField = new QLineEdit(ClientArea);
+    PanField->setGeometry(Twips.Rect(Layout::PanDiameterFieldBounds));
+    PanField->setAccessibleName(QStringLiteral("Pan Diameter (mm)"));
+    PanField->installEventFilter(Drop);
+    PanLabel->setBuddy(PanField);
+    connect(PanField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Form.SetPanDiameter(text.toStdString()); });
+}
+
 void MainWindow::PanDiameterChanged() {
     const bool shown = Form.PanDiameterShown();
+    if (PanField == nullptr && !shown)
+        return;
+    if (PanField == nullptr)
+        CreatePanDiameter();
     const QString text = QString::fromStdString(Form.PanDiameterText());
     if (PanField->text() != text) {
         const QSignalBlocker blocker(PanField); // the view-model holds it already

@@ -49,7 +49,8 @@ public:
     // The line below the results panel that names the water of a run at a given temperature.
     QLabel* WaterLabel() const { return WaterCaption; }
     void PanDiameterChanged() override;
-    // The pan's diameter of a sample of masses retained, and its caption.
+    // The pan's diameter of a sample of masses retained, and its caption; nullptr until a
+    // sample of masses is first opened.
     QLineEdit* PanDiameterField() const { return PanField; }
     QLabel* PanDiameterLabel() const { return PanLabel; }
 
@@ -65,6 +66,7 @@ private:
     void CreateLabels();
     void CreateCheckBoxes();
     void SetTabOrder();
+    void CreatePanDiameter();
     void RefreshAll();
     void FocusWidgetChanged(QWidget* now);
     ControlId IdOf(const QWidget* widget) const;
