@@ -138,8 +138,9 @@ SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiame
         masses.PanDiameter = FormatPlain(*panDiameter);
     else if (panText)
         masses.PanDiameter = *panText;
-    const std::optional<double> panValue =
-        panDiameter ? panDiameter : panText ? ParseWholeDecimal(*panText) : std::nullopt;
+    const std::optional<double> panValue = panDiameter ? panDiameter
+                                           : panText   ? ParseWholeDecimal(*panText)
+                                                       : std::nullopt;
     const SieveTable table = ReadSieveTable(tableLines, panValue);
     if (table.Masses && panText && !panDiameter && !panValue) {
         rows.Error = FinerOfMasses(masses).Error; // the pan's diameter is not a number

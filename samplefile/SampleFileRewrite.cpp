@@ -297,13 +297,13 @@ std::string FormatMassesTextLike(const Sample& sample, const SampleMasses& masse
         SampleMasses same = *read.Masses;
         same.PanDiameter = masses.PanDiameter;
         if (same == masses) {
-            const std::string text =
-                Write(sample, FieldTextsOf(sample, masses.PanDiameter),
-                      ReadForm(original, true), RowPlan{false, false, true});
+            const std::string text = Write(sample, FieldTextsOf(sample, masses.PanDiameter),
+                                           ReadForm(original, true), RowPlan{false, false, true});
             Sample fields = sample;
             const SampleRows back = ParseSampleText(text);
             fields.Input = back.Input;
-            if (back.Error.empty() && back.Masses == masses && static_cast<const Sample&>(back) == fields)
+            if (back.Error.empty() && back.Masses == masses &&
+                static_cast<const Sample&>(back) == fields)
                 return text;
         }
     }

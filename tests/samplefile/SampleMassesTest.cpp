@@ -88,8 +88,7 @@ TEST(SampleMasses, MassesOfNoFileAreWrittenInTheProgramsOwnForm) {
     EXPECT_EQ(Read(text).Masses, masses);
     EXPECT_EQ(Read(text).SampleID, "B 7");
     // A file that no longer holds these masses is written anew rather than patched.
-    EXPECT_EQ(FormatMassesTextLike(fields, masses, "Sieve (mm),Retained (g)\n2,0\nPan,1\n"),
-              text);
+    EXPECT_EQ(FormatMassesTextLike(fields, masses, "Sieve (mm),Retained (g)\n2,0\nPan,1\n"), text);
 }
 
 TEST(SampleMasses, ThePanDiameterLineIsReadForMassesOnly) {

@@ -164,7 +164,8 @@ bool Form1::PasteTable(ControlId field, const std::string& text) {
         for (int row = 0; row < MaxSieveRows; ++row) {
             const bool inTable = row < endRow;
             const auto i = static_cast<std::size_t>(row);
-            whole = whole && Text(Control::Percent(row)) == (inTable ? table->Rows[i].Percent : "") &&
+            whole = whole &&
+                    Text(Control::Percent(row)) == (inTable ? table->Rows[i].Percent : "") &&
                     Text(Control::Dia(row)) == (inTable ? table->Rows[i].Dia : "");
         }
         if (whole)

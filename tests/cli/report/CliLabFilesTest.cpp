@@ -21,8 +21,7 @@ namespace {
 // One sheet named Lab with a "% Finer" / "Dia (mm)" header (or the one given) and the rows
 // given as cells (numbers, or inline strings for anything else).
 Members OneSampleXlsx(const std::vector<std::pair<std::string, std::string>>& rows,
-                      const std::pair<std::string, std::string>& header = {"% Finer",
-                                                                            "Dia (mm)"}) {
+                      const std::pair<std::string, std::string>& header = {"% Finer", "Dia (mm)"}) {
     const auto cell = [](const std::string& ref, const std::string& text) {
         if (!text.empty() && text.find_first_not_of("0123456789.") == std::string::npos)
             return "<c r=\"" + ref + "\"><v>" + text + "</v></c>";
@@ -193,12 +192,10 @@ TEST_F(CliLabFiles, SampleFileOfMassesWithItsPan) {
 }
 
 TEST_F(CliLabFiles, SpreadsheetOfMassesTakesThePanDiameter) {
-    const QString file = Zip("masses.xlsx", OneSampleXlsx({{"4", "0"},
-                                                           {"2", "30"},
-                                                           {"1", "40"},
-                                                           {"0.5", "20"},
-                                                           {"Pan", "10"}},
-                                                          {"Sieve (mm)", "Retained (g)"}));
+    const QString file =
+        Zip("masses.xlsx",
+            OneSampleXlsx({{"4", "0"}, {"2", "30"}, {"1", "40"}, {"0.5", "20"}, {"Pan", "10"}},
+                          {"Sieve (mm)", "Retained (g)"}));
     const QString head = "File: " + file + ": Lab\nNote: Total mass 100 g";
     const CalcRun assumed = RunKolvaroCalc({file});
     EXPECT_EQ(assumed.ExitCode, 0) << assumed.Err.toStdString();
@@ -218,7 +215,8 @@ TEST_F(CliLabFiles, SpreadsheetOfMassesTakesThePanDiameter) {
         const QString pdf = QString::fromStdString(Path(pan ? "given.pdf" : "assumed.pdf"));
         QStringList arguments{file, "--summary", pdf};
         if (pan)
-            arguments << "--pan-diameter" << "0.1";
+            arguments << "--pan-diameter"
+                      << "0.1";
         ASSERT_EQ(RunKolvaroCalc(arguments).ExitCode, 0);
         const PdfPages summary = PdfPages::Load(pdf.toStdString());
         ASSERT_FALSE(summary.Pages.empty());
