@@ -244,6 +244,20 @@ TEST_F(CliLabFiles, LabFilesHaveALimitOfTheirOwn) {
     const CalcRun refused = RunKolvaroCalc({huge});
     EXPECT_EQ(refused.ExitCode, 2);
     EXPECT_EQ(refused.Err, "kolvaro-calc: " + huge + ": file is larger than 64 MiB\n");
+    // A spreadsheet of over 1 MiB (a picture in it, say) reads as any other.
+    std::string picture(2 * 1024 * 1024, '\0');
+    unsigned state = 12345;
+    for (char& byte : picture) {
+        state = state * 1103515245u + 12345u; // bytes that do not compress
+        byte = static_cast<char>(state >> 24);
+    }
+    Members members = TwoSampleXlsx();
+    members.emplace_back("xl/media/image1.png", picture);
+    const QString large = Zip("large.xlsx", members);
+    EXPECT_GT(QFile(large).size(), 2 * 1024 * 1024);
+    const CalcRun sheets = RunKolvaroCalc({large});
+    EXPECT_EQ(sheets.Err, "");
+    EXPECT_EQ(sheets.ExitCode, 0);
     // A sample file keeps its own limit.
     const QString big = sparse("big.txt", 2 * 1024 * 1024, "0 0.1\n");
     EXPECT_EQ(RunKolvaroCalc({big}).Err, "kolvaro-calc: " + big + ": file is larger than 1 MiB\n");
