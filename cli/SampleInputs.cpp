@@ -56,8 +56,6 @@ std::vector<SampleInput> ImportedInputs(const std::string& file, const ImportedS
         input.File = file;
         input.Sample = sample.Name;
         input.Rows = ToSampleRows(sample);
-        input.Rows.Note = sample.Note;
-        input.Rows.MassesNote = sample.MassesNote;
         inputs.push_back(std::move(input));
     }
     return inputs;

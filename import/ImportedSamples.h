@@ -3,6 +3,7 @@
 // texts with its name and where in the file it came from.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,11 @@ namespace Kolvaro {
 struct ImportedSample {
     std::string Name; // "BH1 1.00 B 3", or the sheet's or column pair's name
     Sample Texts;     // the report texts the file gives, the others empty; Input unused (see Rows)
-    std::vector<SieveRowText> Rows; // form order: row 0 first, at most MaxSieveRows
-    std::string Source;             // where the rows are: "Sheet1!A1:B12", "lines 30-41"
-    std::string Note;               // what the reader assumed or worked out ("Total mass ...")
-    std::string MassesNote;         // the summary's note on masses retained (MassesSummaryNote)
+    std::vector<SieveRowText> Rows;     // form order: row 0 first, at most MaxSieveRows
+    std::string Source;                 // where the rows are: "Sheet1!A1:B12", "lines 30-41"
+    std::string Note;                   // what the reader assumed or worked out ("Total mass ...")
+    std::string MassesNote;             // the summary's note on masses retained (MassesSummaryNote)
+    std::optional<SampleMasses> Masses; // a table of masses retained: as the file gives them
 };
 
 struct ImportedSamples {
@@ -36,7 +38,8 @@ inline constexpr std::size_t MaxLabFileBytes = 64 * 1024 * 1024;
 // "sample "BH1 1.00 B 3" has 25 rows; at most 21 fit the form". True when appended.
 bool AddImportedSample(ImportedSamples& samples, ImportedSample sample);
 
-// The sample as a sample file's rows and texts, for the form and the calculation.
+// The sample as a sample file's rows and texts, for the form and the calculation; its note
+// and masses, if any, as a sample file of masses has them.
 SampleRows ToSampleRows(const ImportedSample& sample);
 
 } // namespace Kolvaro

@@ -309,6 +309,8 @@ ImportedSample ReadRows(const Sheet& sheet, const Pair& pair, std::optional<doub
         sample.Rows = std::move(finer.Rows);
         sample.Note = DescribeMasses(finer);
         sample.MassesNote = MassesSummaryNote(finer);
+        sample.Masses =
+            SampleMasses{std::move(massRows), panDiameter ? FormatPlain(*panDiameter) : ""};
     } else {
         PutFinestFirst(sample.Rows);
     }
