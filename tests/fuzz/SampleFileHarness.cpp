@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFields.h"
-#include "calc/NumberText.h"
 #include "samplefile/SampleFile.h"
 #include "tests/fuzz/FuzzHarness.h"
 
