@@ -134,6 +134,19 @@ public:
     // "Water at 20 °C, ν = 1.0034 mm²/s" below the results panel while the results of a run
     // at a given temperature are shown; empty otherwise, so the form is as it always was.
     std::string WaterCaptionText() const;
+    // A sample entered as masses retained (a file of masses opened, or a whole table of them
+    // pasted from the first row): the form shows the % finer that the calculation reads, and
+    // the masses are what Save writes. Editing a sieve row lets the masses go; the sample is
+    // then one of % finer. Nothing when the sample is not of masses.
+    const std::optional<SampleMasses>& Masses() const { return SampleOfMasses; }
+    // The pan's diameter field, shown while the sample is of masses whose pan holds soil: its
+    // text (empty: half the finest sieve, assumed) and that assumed value ("0.0375").
+    bool PanDiameterShown() const;
+    const std::string& PanDiameterText() const;
+    std::string PanDiameterAssumedText() const;
+    // The user changed the pan's diameter: the 0 % row follows when the text is a diameter
+    // the masses take; the results are hidden. A text they do not take is named on Calculate.
+    void SetPanDiameter(const std::string& text);
     // View > Grain-Size Curve and View > Summary: enabled exactly while the results are shown.
     bool MenuViewEnabled() const { return ViewEnabled; }
     // View > Samples: enabled once an import has held samples.
@@ -185,6 +198,13 @@ private:
     void ChooseWaterTemperature();
     void WaterChanged();
 
+    // The sample of masses (Form1Masses.cpp).
+    // The masses now describe the sieve rows: the rows take their % finer.
+    void TakeMasses(std::optional<SampleMasses> masses);
+    void LetMassesGo();
+    // Why the masses give no % finer (the pan's diameter), or empty.
+    std::string MassesProblem() const;
+
     // The sample-file commands.
     void NewSample();
     // The form belongs to no file any more: the title loses the file's name.
@@ -229,6 +249,8 @@ private:
     std::string WaterTemperatureText;
     std::string ShownWaterCaption;
     SampleDocument Document;
+    std::optional<SampleMasses> SampleOfMasses;
+    bool FillingFromMasses = false; // the rows are being set from the masses
     bool ShownModified = false;
     bool Filling = false; // an opened file is being put into the fields
     bool Ending = false;  // the program is ending; nothing more is asked

@@ -15,6 +15,7 @@ namespace Kolvaro {
 namespace {
 
 constexpr const char* SaveChangesTitle = "SAVE CHANGES?";
+constexpr const char* ReplaceMassesTitle = "REPLACE MASSES?";
 
 // Company .. CompactionUma are the sample file's fields in the order of its captions.
 constexpr ControlId FieldControl(std::size_t index) {
@@ -25,7 +26,7 @@ constexpr ControlId FieldControl(std::size_t index) {
 
 bool Form1::Modified() const {
     const Sample texts = FormSample();
-    return Document.Modified(texts) ||
+    return Document.Modified(texts, SampleOfMasses) ||
            (!Document.HasFile() && Imported && texts != Imported->Texts);
 }
 
@@ -70,7 +71,7 @@ bool Form1::AskToSaveChanges() {
                                       MessageBoxCode::YesNoCancel + MessageBoxCode::Question +
                                           MessageBoxCode::DefaultButton3);
     if (answer == MessageBoxCode::AnswerYes)
-        return Document.HasFile() ? SaveTo(Document.FilePath()) : SaveSampleAs();
+        return SaveSample();
     return answer == MessageBoxCode::AnswerNo;
 }
 
@@ -83,6 +84,7 @@ void Form1::NewSample() {
     SetWaterTemperature(""); // a new sample starts with the program's fixed water
     Filling = false;
     ForgetImport();
+    LetMassesGo();
     DetachFile();
     GiveFocus(Control::Company);
 }
@@ -128,14 +130,9 @@ bool Form1::OpenPath(const std::string& path) {
     }
     ForgetImport();
     FillForm(sample);
-    if (!sample.Note.empty()) {
-        // Masses retained, now held as % finer: the file is left as the lab wrote it, and
-        // Save asks where the % finer rows go rather than write them over the masses.
-        DetachFile();
-        GiveFocus(Control::Percent(0));
-        return true;
-    }
-    Document.Attach(path, FormSample(), text.Text);
+    // Masses retained: the form shows their % finer, and Save writes the masses back.
+    TakeMasses(sample.Masses);
+    Document.Attach(path, FormSample(), text.Text, SampleOfMasses);
     ShownModified = false;
     if (View != nullptr)
         View->TitleChanged();
@@ -157,7 +154,8 @@ void Form1::FillForm(const SampleRows& sample) {
 }
 
 bool Form1::SaveSample() {
-    if (!Document.HasFile())
+    // A file of masses whose form now holds % finer: the rows go to a file the user names.
+    if (!Document.HasFile() || Document.WouldWriteFinerOverMasses(Document.FilePath(), Masses()))
         return SaveSampleAs();
     return SaveTo(Document.FilePath());
 }
@@ -172,18 +170,29 @@ bool Form1::SaveSampleAs() {
 bool Form1::SaveTo(const std::string& path) {
     if (Files == nullptr)
         return false;
-    const std::string text = Document.FileTextFor(FormSample());
-    std::string problem;
-    if (text.size() > MaxSampleFileBytes)
+    if (Document.WouldWriteFinerOverMasses(path, Masses())) {
+        // Never silently: the masses the lab weighed would be gone from the file.
+        const int answer = ShowMessageBox(
+            "\r\n\r\n" + Document.FileName() +
+                " holds masses retained. Write the form's % finer rows over them?",
+            ReplaceMassesTitle,
+            MessageBoxCode::YesNo + MessageBoxCode::Exclamation + MessageBoxCode::DefaultButton2);
+        if (answer != MessageBoxCode::AnswerYes)
+            return false;
+    }
+    const std::string text = Document.FileTextFor(FormSample(), Masses());
+    // A pan's diameter that the masses do not take would make a file that cannot be read.
+    std::string problem = MassesProblem();
+    if (problem.empty() && text.size() > MaxSampleFileBytes)
         problem = "the sample is larger than 1 MiB";
-    else
+    if (problem.empty())
         problem = Files->WriteFile(path, text);
     if (!problem.empty()) {
         ShowErrorBox(LastRun.State, *this,
                      "The sample could not be written to the file " + path + ": " + problem + ".");
         return false;
     }
-    Document.Attach(path, FormSample(), text);
+    Document.Attach(path, FormSample(), text, Masses());
     Imported.reset(); // the title below names the file
     ShownModified = false;
     if (View != nullptr)

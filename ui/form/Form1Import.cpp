@@ -63,6 +63,7 @@ void Form1::FillFromImport(const ImportedSample& sample) {
     SampleRows rows = ToSampleRows(sample);
     rows.Note = sample.Note;
     FillForm(rows);
+    TakeMasses(rows.Masses); // a sheet of masses is kept as masses
     // The form is tied to no file: Save asks for a sample file's name and never writes over
     // the lab file.
     DetachFile();

@@ -280,6 +280,46 @@ TEST_F(MainWindowFilesTest, CtrlVPastesALabTableIntoTheRows) {
     EXPECT_TRUE(System.Boxes.empty());
 }
 
+// The pan's diameter field is there only for a sample of masses whose pan holds soil: the
+// assumed value shown greyed, a typed one moving the 0 % row, gone again with the masses.
+TEST_F(MainWindowFilesTest, ThePanDiameterFieldFollowsTheSampleOfMasses) {
+    Files.Files["/lab/finer.csv"] = "0,0.1\n100,0.2\n";
+    Files.Files["/lab/m.csv"] = "Sieve (mm),Retained (g)\n2,0\n1,50\n0.3,25\nPan,25\n";
+    Files.Answers = {"/lab/finer.csv"};
+    Window.Action(MenuItem::OpenSample)->trigger();
+    EXPECT_EQ(Window.PanDiameterField(), nullptr) << "a window of % finer is as it was";
+
+    Files.Answers = {"/lab/m.csv"};
+    Window.Action(MenuItem::OpenSample)->trigger();
+    QLineEdit* pan = Window.PanDiameterField();
+    ASSERT_NE(pan, nullptr);
+    EXPECT_TRUE(pan->isVisible());
+    EXPECT_TRUE(Window.PanDiameterLabel()->isVisible());
+    EXPECT_EQ(Window.PanDiameterLabel()->text(), "Pan Diameter (mm):");
+    EXPECT_EQ(pan->text(), "");
+    EXPECT_EQ(pan->placeholderText(), "0.15");
+    EXPECT_EQ(Window.Field(Control::Dia(0))->text(), "0.15");
+    // Clear of the water line and the logo box's caption, inside the window.
+    const QRect water = Window.Scale().Rect(Layout::WaterCaptionBounds);
+    EXPECT_LE(pan->geometry().right(), water.right());
+    EXPECT_GE(Window.PanDiameterLabel()->geometry().left(),
+              Window.Label(Control::PrintLogoCaption)->geometry().right());
+    EXPECT_TRUE(Window.Client()->rect().contains(pan->geometry()));
+
+    pan->setFocus();
+    QTest::keyClicks(pan, "0.1");
+    EXPECT_EQ(Form.PanDiameterText(), "0.1");
+    EXPECT_EQ(Window.Field(Control::Dia(0))->text(), "0.1");
+    EXPECT_EQ(Window.windowTitle().toStdString(), "m.csv* - " + std::string(Layout::WindowCaption));
+    QTest::keyClick(pan, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Files.Files["/lab/m.csv"],
+              "# Pan Diameter (mm): 0.1\nSieve (mm),Retained (g)\n2,0\n1,50\n0.3,25\nPan,25\n");
+
+    TypeInto(Control::Percent(1), "1"); // a sieve row typed over: no masses any more
+    EXPECT_FALSE(pan->isVisible());
+    EXPECT_FALSE(Window.PanDiameterLabel()->isVisible());
+}
+
 TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {
     const QFont font = DefaultWindowFont();
     EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
