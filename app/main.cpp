@@ -18,7 +18,7 @@
 #include "ui/qt/QtLabFiles.h"
 #include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
-#include "ui/samples/qt/SamplesWindow.h"
+#include "ui/samples/qt/SamplesWindowOnDemand.h"
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
 #include "wholefile/WholeFile.h"
 
@@ -65,7 +65,9 @@ int main(int argc, char* argv[]) {
                                  [&](QWidget* parent) { return dialogs.ChooseLabFile(parent); });
     form.SetLabFiles(&labFiles);
     Kolvaro::SamplesWindowModel samples(form);
-    Kolvaro::SamplesWindow samplesWindow(samples, [&](QWidget* parent, const std::string& labFile) {
+    // Made when an import first lists samples or View > Samples is chosen.
+    Kolvaro::SamplesWindowOnDemand samplesWindow(samples, [&](QWidget* parent,
+                                                              const std::string& labFile) {
         return QFile::encodeName(dialogs.ChooseToSave(parent, Kolvaro::SavedFile::Results, labFile))
             .toStdString();
     });

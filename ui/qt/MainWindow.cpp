@@ -132,6 +132,7 @@ void MainWindow::CreateFields() {
 }
 
 void MainWindow::CreateLabels() {
+    const QFont bold = BoldCaptionFont(); // one font shared by every bold caption
     for (const LabelLayout& layout : Layout::Labels()) {
         auto* label = new QLabel(ClientArea);
         label->setTextFormat(Qt::PlainText);
@@ -139,7 +140,7 @@ void MainWindow::CreateLabels() {
         label->setAlignment(AlignmentOf(layout.Align));
         label->setWordWrap(layout.WordWrap);
         if (layout.Bold)
-            label->setFont(BoldCaptionFont());
+            label->setFont(bold);
         Widgets[static_cast<std::size_t>(layout.Id)] = label;
         LabelLayouts[static_cast<std::size_t>(layout.Id)] = &layout;
     }
@@ -277,6 +278,10 @@ void MainWindow::UpdateAccessibleName(ControlId id) {
 // A one-line caption wider than its label in the substitute font grows about the edge it is
 // aligned to, so that its text keeps its place and no digit is cut off.
 void MainWindow::FitLabel(QLabel* label, ControlId id) {
+    FittedCaption& fitted = Fitted[static_cast<std::size_t>(id)];
+    if (fitted.Fitted && fitted.Text == label->text() && fitted.Font == label->font())
+        return; // measured for this text and font already, and nothing else moves a label
+    fitted = {true, label->text(), label->font()};
     const LabelLayout* layout = LabelLayouts[static_cast<std::size_t>(id)];
     QRect bounds = Twips.Rect(layout->Bounds);
     if (!layout->WordWrap) {

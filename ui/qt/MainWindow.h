@@ -3,7 +3,9 @@
 // view-model. Edits, clicks, keys and focus go to the view-model; its state comes back
 // through Form1View. No rule of the window lives here.
 
+#include <QFont>
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 #include <map>
@@ -88,6 +90,13 @@ private:
     QLineEdit* PanField = nullptr;
     std::array<QWidget*, Control::Count> Widgets{};
     std::array<const LabelLayout*, Control::Count> LabelLayouts{};
+    // What each label was last fitted to: a caption refreshed unchanged is not measured again.
+    struct FittedCaption {
+        bool Fitted = false;
+        QString Text;
+        QFont Font;
+    };
+    std::array<FittedCaption, Control::Count> Fitted{};
     std::map<MenuItem, QAction*> Actions;
     QMetaObject::Connection FocusConnection;
     QSize FittedFrame; // pixels the frame added when the outer size was last fitted

@@ -36,7 +36,12 @@ InformationWindowsAdapter::~InformationWindowsAdapter() {
 }
 
 InformationWindowWidget* InformationWindowsAdapter::Window(InformationWindowId id) const {
-    return Slots[static_cast<std::size_t>(IndexOf(id))]->Widget.data();
+    Slot& slot = *Slots[static_cast<std::size_t>(IndexOf(id))];
+    if (slot.Widget == nullptr && Model.State(id).Exists) {
+        // Made as the model left it; the slots are this adapter's own cache of real windows.
+        const_cast<InformationWindowsAdapter*>(this)->Follow(id, slot);
+    }
+    return slot.Widget.data();
 }
 
 void InformationWindowsAdapter::InformationWindowChanged(InformationWindowId id) {
@@ -46,6 +51,16 @@ void InformationWindowsAdapter::InformationWindowChanged(InformationWindowId id)
         Discard(slot);
         return;
     }
+    // The main window's start hides the windows it loads; a window never shown needs no
+    // widget until it is shown or asked for, so that none is built before the first paint.
+    if (slot.Widget == nullptr && !state.Visible) {
+        return;
+    }
+    Follow(id, slot);
+}
+
+void InformationWindowsAdapter::Follow(InformationWindowId id, Slot& slot) {
+    const InformationWindowState& state = Model.State(id);
     if (slot.Widget == nullptr) {
         Create(id, slot);
     }

@@ -26,11 +26,13 @@ public:
 
     void InformationWindowChanged(InformationWindowId id) override;
 
-    // The real window, or nullptr while the window does not exist.
+    // The real window, or nullptr while the window does not exist. A window that exists but
+    // has never been shown is made on first use: here, or when the model first shows it.
     InformationWindowWidget* Window(InformationWindowId id) const;
 
 private:
     struct Slot;
+    void Follow(InformationWindowId id, Slot& slot);
     void Create(InformationWindowId id, Slot& slot);
     void Discard(Slot& slot);
 
