@@ -12,8 +12,7 @@
 #include <locale.h>
 #include <system_error>
 
-#include <xlsxwriter.h>
-
+#include "results/XlsxWriterLibrary.h"
 #include "samplefile/Utf8.h"
 
 namespace Kolvaro {
@@ -109,8 +108,8 @@ bool WorkbookNumber(double value) {
     return written.ec == std::errc() && read.ec == std::errc() && std::isnormal(back);
 }
 
-std::string ErrorText(lxw_error error) {
-    return lxw_strerror(error);
+std::string ErrorText(const XlsxWriterCalls& library, lxw_error error) {
+    return library.StrError(error);
 }
 
 } // namespace
@@ -118,6 +117,11 @@ std::string ErrorText(lxw_error error) {
 XlsxBytes XlsxTableBytes(const std::vector<std::string>& header,
                          const std::vector<ResultRow>& rows) {
     XlsxBytes result;
+    const XlsxWriterCalls* const library = XlsxWriter();
+    if (library == nullptr) {
+        result.Error = std::string(XlsxWriterLibraryName) + " cannot be loaded";
+        return result;
+    }
     TemporaryFolder folder;
     if (folder.Path.empty()) {
         result.Error = "no temporary folder: " + folder.Problem;
@@ -132,16 +136,16 @@ XlsxBytes XlsxTableBytes(const std::vector<std::string>& header,
     const std::string tmpdir = folder.Path.string();
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(tmpdir.c_str());
-    lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
+    lxw_workbook* workbook = library->WorkbookNewOpt(file.c_str(), &options);
     if (workbook == nullptr) {
         result.Error = "the workbook could not be made";
         return result;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, SheetName);
+    lxw_worksheet* sheet = library->WorkbookAddWorksheet(workbook, SheetName);
     lxw_error error = sheet != nullptr ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (std::size_t column = 0; column < header.size() && error == LXW_NO_ERROR; ++column)
-        error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column),
-                                       XmlText(header[column]).c_str(), nullptr);
+        error = library->WorksheetWriteString(sheet, 0, static_cast<lxw_col_t>(column),
+                                              XmlText(header[column]).c_str(), nullptr);
     for (std::size_t row = 0; row < rows.size() && error == LXW_NO_ERROR; ++row) {
         const auto sheetRow = static_cast<lxw_row_t>(row + 1);
         const ResultRow& cells = rows[row];
@@ -149,17 +153,18 @@ XlsxBytes XlsxTableBytes(const std::vector<std::string>& header,
             const ResultCell& cell = cells[column];
             const auto sheetColumn = static_cast<lxw_col_t>(column);
             if (cell.Number && WorkbookNumber(*cell.Number))
-                error = worksheet_write_number(sheet, sheetRow, sheetColumn, *cell.Number, nullptr);
+                error = library->WorksheetWriteNumber(sheet, sheetRow, sheetColumn, *cell.Number,
+                                                      nullptr);
             else if (!cell.Text.empty())
-                error = worksheet_write_string(sheet, sheetRow, sheetColumn,
-                                               XmlText(cell.Text).c_str(), nullptr);
+                error = library->WorksheetWriteString(sheet, sheetRow, sheetColumn,
+                                                      XmlText(cell.Text).c_str(), nullptr);
         }
     }
-    const lxw_error closed = workbook_close(workbook); // frees the workbook in any case
+    const lxw_error closed = library->WorkbookClose(workbook); // frees the workbook in any case
     if (error == LXW_NO_ERROR)
         error = closed;
     if (error != LXW_NO_ERROR) {
-        result.Error = ErrorText(error);
+        result.Error = ErrorText(*library, error);
         return result;
     }
     std::ifstream in(file, std::ios::binary);

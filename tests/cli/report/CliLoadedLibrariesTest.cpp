@@ -58,5 +58,17 @@ TEST(CliLoadedLibraries, PrintingAndSpreadsheetLibrariesOnlyWhenUsed) {
     }
 }
 
+TEST(CliLoadedLibraries, NoWorkbookWriterForRunsThatWriteNoWorkbook) {
+    QTemporaryDir folder;
+    const QString sample = KOLVARO_EXAMPLES_DIR "/eight-row-sample.csv";
+    for (const QStringList& args : {QStringList{sample}, QStringList{"--format", "csv", sample}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const QString loaded = LoadedLibraries(args, folder);
+        ASSERT_TRUE(loaded.contains("libQt6Core.so")) << "no loader log";
+        EXPECT_FALSE(loaded.contains("libxlsxwriter.so")) << loaded.toStdString();
+        EXPECT_FALSE(loaded.contains("libminizip.so")) << loaded.toStdString();
+    }
+}
+
 } // namespace
 } // namespace Kolvaro::Testing
