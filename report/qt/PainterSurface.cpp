@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "resources/pictures/Pictures.h"
+#include "resources/typesetting/SheetFont.h"
 #include "resources/typesetting/WordByWordText.h"
 
 namespace Kolvaro {
@@ -39,6 +40,7 @@ PainterSurface::~PainterSurface() {
 }
 
 QFont PainterSurface::QtFont(const SurfaceFont& font) {
+    SubstituteTimesNewRoman(); // before the first font: the sheets' fonts share its engines
     QFont qtFont(QString::fromStdString(font.Name));
     qtFont.setPointSizeF(font.Size);
     qtFont.setBold(font.Bold);
@@ -49,18 +51,44 @@ QFont PainterSurface::QtFont(const SurfaceFont& font) {
     return qtFont;
 }
 
-const QFont& PainterSurface::DeviceFont(const SurfaceFont& font) const {
-    if (!CachedFor || !(*CachedFor == font)) {
-        CachedFont = QFont(QtFont(font), &Device);
-        CachedMetrics.emplace(CachedFont, &Device);
-        CachedFor = font;
-    }
-    return CachedFont;
+PainterSurface::DeviceFace::DeviceFace(const QFont& font, QPaintDevice* device)
+    : Font(font, device), Metrics(Font, device) {}
+
+PainterSurface::DeviceFonts::DeviceFonts(const SurfaceFont& font, QPaintDevice* device)
+    : For(font), Own([&] {
+          QFont own = QtFont(font);
+          own.setStyleStrategy(QFont::NoFontMerging);
+          return DeviceFace(own, device);
+      }()) {}
+
+PainterSurface::DeviceFonts& PainterSurface::FontsOf(const SurfaceFont& font) const {
+    if (LastFonts < Fonts.size() && Fonts[LastFonts].For == font)
+        return Fonts[LastFonts];
+    for (LastFonts = 0; LastFonts < Fonts.size(); ++LastFonts)
+        if (Fonts[LastFonts].For == font)
+            return Fonts[LastFonts];
+    Fonts.emplace_back(font, &Device);
+    return Fonts.back();
 }
 
-const QFontMetricsF& PainterSurface::Metrics(const SurfaceFont& font) const {
-    DeviceFont(font);
-    return *CachedMetrics;
+const PainterSurface::DeviceFace& PainterSurface::FaceFor(const SurfaceFont& font,
+                                                          const QString& text) const {
+    DeviceFonts& fonts = FontsOf(font);
+    // A text the font has every character of is drawn and measured by the font's own engine;
+    // any other one by the font with Qt's fallback fonts merged in, which gives the same
+    // glyphs where the font has them but loads engines besides.
+    bool covered = true;
+    for (const char32_t code : text.toUcs4()) {
+        if (!fonts.Own.Metrics.inFontUcs4(code)) {
+            covered = false;
+            break;
+        }
+    }
+    if (covered)
+        return fonts.Own;
+    if (!fonts.Merged)
+        fonts.Merged.emplace(QtFont(font), &Device);
+    return *fonts.Merged;
 }
 
 bool PainterSurface::BeginDocument() {
@@ -80,23 +108,27 @@ void PainterSurface::EndDocument() {
 }
 
 double PainterSurface::MeasureText(const SurfaceFont& font, const std::string& text) const {
-    return Metrics(font).horizontalAdvance(QString::fromStdString(text)) / DotsPerInchX;
+    const QString qtText = QString::fromStdString(text);
+    return FaceFor(font, qtText).Metrics.horizontalAdvance(qtText) / DotsPerInchX;
 }
 
+// The line metrics are the font's own, merged fallback fonts or not.
 double PainterSurface::LineHeight(const SurfaceFont& font) const {
-    return Metrics(font).lineSpacing() / DotsPerInchY;
+    return FontsOf(font).Own.Metrics.lineSpacing() / DotsPerInchY;
 }
 
 double PainterSurface::AverageCharWidth(const SurfaceFont& font) const {
-    return WeightedAverageCharWidth(Metrics(font)) / DotsPerInchX;
+    return WeightedAverageCharWidth(FontsOf(font).Own.Metrics) / DotsPerInchX;
 }
 
 void PainterSurface::DrawText(const SurfaceFont& font, double x, double y,
                               const std::string& text) {
-    Painter.setFont(DeviceFont(font));
+    const QString qtText = QString::fromStdString(text);
+    const DeviceFace& face = FaceFor(font, qtText);
+    Painter.setFont(face.Font);
     Painter.setPen(Qt::black);
-    const double baseline = y * DotsPerInchY + Metrics(font).ascent();
-    DrawTextWordByWord(Painter, QPointF(x * DotsPerInchX, baseline), QString::fromStdString(text));
+    const double baseline = y * DotsPerInchY + face.Metrics.ascent();
+    DrawTextWordByWord(Painter, QPointF(x * DotsPerInchX, baseline), qtText);
 }
 
 void PainterSurface::DrawPicture(PictureId picture, double x, double y) {

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cstddef>
+#include <deque>
 #include <optional>
 
 #include "report/PrintingSurfaceBase.h"
@@ -42,17 +44,30 @@ protected:
     double PixelsPerInchY() const { return DotsPerInchY; }
 
 private:
-    // Metrics of the font on this device, in device pixels; the last font is kept.
-    const QFontMetricsF& Metrics(const SurfaceFont& font) const;
-    const QFont& DeviceFont(const SurfaceFont& font) const;
+    // A font on this device and its metrics, in device pixels.
+    struct DeviceFace {
+        DeviceFace(const QFont& font, QPaintDevice* device);
+        QFont Font;
+        QFontMetricsF Metrics;
+    };
+    // A surface font on this device: its own face alone (no fallback fonts merged in) and,
+    // made when a text needs it, with Qt's fallback fonts.
+    struct DeviceFonts {
+        DeviceFonts(const SurfaceFont& font, QPaintDevice* device);
+        SurfaceFont For;
+        DeviceFace Own;
+        std::optional<DeviceFace> Merged;
+    };
+    DeviceFonts& FontsOf(const SurfaceFont& font) const;
+    // The face that draws and measures text in the font.
+    const DeviceFace& FaceFor(const SurfaceFont& font, const QString& text) const;
 
     QPagedPaintDevice& Device;
     QPainter Painter;
     double DotsPerInchX; // device pixels per inch
     double DotsPerInchY;
-    mutable std::optional<SurfaceFont> CachedFor;
-    mutable QFont CachedFont;
-    mutable std::optional<QFontMetricsF> CachedMetrics;
+    mutable std::deque<DeviceFonts> Fonts; // every font used so far; a deque keeps them in place
+    mutable std::size_t LastFonts = 0;     // the index of the last one asked for
 };
 
 } // namespace Kolvaro
