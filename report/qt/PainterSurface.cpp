@@ -61,6 +61,17 @@ PainterSurface::DeviceFonts::DeviceFonts(const SurfaceFont& font, QPaintDevice* 
           return DeviceFace(own, device);
       }()) {}
 
+bool PainterSurface::DeviceFonts::Covers(char32_t code) {
+    if (code >= KnownCodes)
+        return Own.Metrics.inFontUcs4(code);
+    if (Known.empty())
+        Known.assign(KnownCodes, Unknown);
+    signed char& known = Known[code];
+    if (known == Unknown)
+        known = Own.Metrics.inFontUcs4(code) ? 1 : 0;
+    return known == 1;
+}
+
 PainterSurface::DeviceFonts& PainterSurface::FontsOf(const SurfaceFont& font) const {
     if (LastFonts < Fonts.size() && Fonts[LastFonts].For == font)
         return Fonts[LastFonts];
@@ -78,11 +89,14 @@ const PainterSurface::DeviceFace& PainterSurface::FaceFor(const SurfaceFont& fon
     // any other one by the font with Qt's fallback fonts merged in, which gives the same
     // glyphs where the font has them but loads engines besides.
     bool covered = true;
-    for (const char32_t code : text.toUcs4()) {
-        if (!fonts.Own.Metrics.inFontUcs4(code)) {
-            covered = false;
-            break;
+    for (qsizetype i = 0; i < text.size() && covered; ++i) {
+        char32_t code = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
         }
+        covered = fonts.Covers(code);
     }
     if (covered)
         return fonts.Own;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "report/PrintingSurfaceBase.h"
 
@@ -54,9 +55,17 @@ private:
     // made when a text needs it, with Qt's fallback fonts.
     struct DeviceFonts {
         DeviceFonts(const SurfaceFont& font, QPaintDevice* device);
+        // Whether the face has the character; asked of Qt once a character of the BMP.
+        bool Covers(char32_t code);
+
         SurfaceFont For;
         DeviceFace Own;
         std::optional<DeviceFace> Merged;
+
+    private:
+        static constexpr char32_t KnownCodes = 0x10000;
+        static constexpr signed char Unknown = -1;
+        std::vector<signed char> Known; // by code: 1 in the face, 0 not, Unknown not asked yet
     };
     DeviceFonts& FontsOf(const SurfaceFont& font) const;
     // The face that draws and measures text in the font.
