@@ -7,12 +7,15 @@
 #include <QLineF>
 #include <QList>
 #include <QPainter>
+#include <QPaintDevice>
 #include <QPen>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Kolvaro {
@@ -59,39 +62,121 @@ std::vector<QChar::Script> ItemScripts(const QString& text, qsizetype start, qsi
     return scripts;
 }
 
-// The glyphs the line gave characters [start, end) of the word that begins wordX from the
-// line's start, drawn as one run per font with the baseline at origin. They stand where
-// drawing the word as text at its place would put them: Qt cuts that place down to its grid of
-// 1/64 pixel once and adds the glyphs' advances to it exactly.
-void DrawPiece(QPainter& painter, const QPointF& origin, const QTextLine& line, double wordX,
-               qsizetype start, qsizetype end) {
-    const double gridX = std::trunc((origin.x() + wordX) * 64.0) / 64.0;
-    const QPointF lineStart(wordX - gridX, line.ascent());
-    const QPointF baseline(0.0, origin.y());
+// A word of a text: where the text's line puts it, and its glyphs as that line shaped them,
+// a run for each piece Qt would draw on its own were the word drawn alone, placed from the
+// word's start and the baseline.
+struct LaidOutWord {
+    QString Text;
+    double X = 0.0;      // from the line's start, device pixels
+    bool AsText = false; // the line shapes it otherwise than it alone: drawn as text
+    std::vector<QGlyphRun> Pieces;
+};
+
+// The glyphs the line gave characters [start, end) of the word, as a run for each font.
+void AddPiece(LaidOutWord& word, const QTextLine& line, qsizetype start, qsizetype end) {
+    const QPointF wordStart(word.X, line.ascent());
     QGlyphRun piece;
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    const auto draw = [&] {
+    const auto add = [&] {
         for (QPointF& position : positions)
-            position -= lineStart;
+            position -= wordStart;
         piece.setGlyphIndexes(glyphs);
         piece.setPositions(positions);
         piece.setUnderline(false); // drawn once under the whole text
-        painter.drawGlyphRun(baseline, piece);
+        word.Pieces.push_back(piece);
         glyphs.clear();
         positions.clear();
     };
     for (const QGlyphRun& run :
          line.glyphRuns(static_cast<int>(start), static_cast<int>(end - start))) {
         if (!glyphs.isEmpty() && run.rawFont() != piece.rawFont())
-            draw();
+            add();
         if (glyphs.isEmpty())
             piece = run;
         glyphs.append(run.glyphIndexes());
         positions.append(run.positions());
     }
     if (!glyphs.isEmpty())
-        draw();
+        add();
+}
+
+// The text's words, shaped once as one line (kerning across the blanks included).
+std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device,
+                                     const QString& text) {
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const std::vector<QChar::Script> lineScripts = ItemScripts(text, 0, text.size());
+    std::vector<LaidOutWord> words;
+    for (qsizetype start = 0; start < text.size();) {
+        if (text.at(start) == u' ') {
+            ++start;
+            continue;
+        }
+        qsizetype end = text.indexOf(u' ', start);
+        if (end < 0)
+            end = text.size();
+        LaidOutWord& word = words.emplace_back();
+        word.Text = text.mid(start, end - start);
+        word.X = line.cursorToX(static_cast<int>(start));
+        // The line's glyphs are the word's own where the line shapes it in the items the word
+        // alone would have; elsewhere (a word of two scripts after a third, say) the word is
+        // shaped again on its own when drawn.
+        const std::vector<QChar::Script> wordScripts = ItemScripts(text, start, end);
+        word.AsText = !std::equal(wordScripts.begin(), wordScripts.end(),
+                                  lineScripts.begin() + static_cast<std::ptrdiff_t>(start));
+        for (qsizetype piece = start; piece < end && !word.AsText;) {
+            qsizetype pieceEnd = piece + 1;
+            while (pieceEnd < end && wordScripts[static_cast<std::size_t>(pieceEnd - start)] ==
+                                         wordScripts[static_cast<std::size_t>(piece - start)])
+                ++pieceEnd;
+            AddPiece(word, line, piece, pieceEnd);
+            piece = pieceEnd;
+        }
+        start = end;
+    }
+    return words;
+}
+
+// The laid-out words of a text in a font on a device, kept for the process: the report's
+// pages repeat their sample block, a batch of summaries its labels and notes. Dropped whole
+// when it grows past a bound. Used from the thread that made the application.
+const std::vector<LaidOutWord>& WordsOf(const QFont& font, QPaintDevice* device,
+                                        const QString& text) {
+    static std::unordered_map<QString, std::vector<LaidOutWord>> laidOut;
+    constexpr std::size_t MostTexts = 20000;
+    QString key = font.toString();
+    key += u'|';
+    key += QString::number(static_cast<int>(font.hintingPreference()));
+    key += u'|';
+    key += QString::number(static_cast<int>(font.styleStrategy()));
+    key += u'|';
+    key += QString::number(device->logicalDpiX());
+    key += u'x';
+    key += QString::number(device->logicalDpiY());
+    key += u'|';
+    key += text;
+    const auto found = laidOut.find(key);
+    if (found != laidOut.end())
+        return found->second;
+    if (laidOut.size() >= MostTexts)
+        laidOut.clear();
+    return laidOut.emplace(std::move(key), LayOutWords(font, device, text)).first->second;
+}
+
+// The word's piece at origin, as drawing the word as text there would put it: Qt cuts the
+// word's place down to its grid of 1/64 pixel once and adds the glyphs' advances exactly.
+void DrawWord(QPainter& painter, const QPointF& origin, const LaidOutWord& word) {
+    const double gridX = std::trunc((origin.x() + word.X) * 64.0) / 64.0;
+    for (QGlyphRun piece : word.Pieces) {
+        QList<QPointF> positions = piece.positions();
+        for (QPointF& position : positions)
+            position.rx() += gridX;
+        piece.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0.0, origin.y()), piece);
+    }
 }
 
 // The text in the painter's font without its underline.
@@ -111,47 +196,43 @@ void DrawPlainText(QPainter& painter, const QPointF& origin, const QString& text
 } // namespace
 
 void DrawTextWordByWord(QPainter& painter, const QPointF& origin, const QString& text) {
-    if (!text.contains(u' ')) {
+    const QFont font = painter.font();
+    const bool oneWord = !text.contains(u' ');
+    // A font that merges fallback fonts in draws every word as text where the whole text puts
+    // it, as does a word in an underlined font, whose underline Qt draws.
+    if (!(font.styleStrategy() & QFont::NoFontMerging)) {
+        if (oneWord) {
+            painter.drawText(origin, text);
+            return;
+        }
+        QTextLayout layout(text, font, painter.device());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        for (qsizetype start = 0; start < text.size();) {
+            if (text.at(start) == u' ') {
+                ++start;
+                continue;
+            }
+            qsizetype end = text.indexOf(u' ', start);
+            if (end < 0)
+                end = text.size();
+            DrawPlainText(painter, origin + QPointF(line.cursorToX(static_cast<int>(start)), 0.0),
+                          text.mid(start, end - start));
+            start = end;
+        }
+    } else if (oneWord && font.underline()) {
         painter.drawText(origin, text);
         return;
-    }
-    const QFont font = painter.font();
-    // Each word where the whole text, shaped once as one line (kerning across the blanks
-    // included), puts its glyphs.
-    // The painter's own font, not a copy: a changed copy would look its font engine up again,
-    // and a substitution added since the font was made could give it another one.
-    QTextLayout layout(text, font, painter.device());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const std::vector<QChar::Script> lineScripts = ItemScripts(text, 0, text.size());
-    for (qsizetype start = 0; start < text.size();) {
-        if (text.at(start) == u' ') {
-            ++start;
-            continue;
+    } else {
+        // The painter's own font, not a copy: a changed copy would look its font engine up
+        // again, and a substitution added since the font was made could give it another one.
+        for (const LaidOutWord& word : WordsOf(font, painter.device(), text)) {
+            if (word.AsText)
+                DrawPlainText(painter, origin + QPointF(word.X, 0.0), word.Text);
+            else
+                DrawWord(painter, origin, word);
         }
-        qsizetype end = text.indexOf(u' ', start);
-        if (end < 0)
-            end = text.size();
-        const double wordX = line.cursorToX(static_cast<int>(start));
-        // The line's glyphs are the word's own where the line shapes it in the items the word
-        // alone would have; elsewhere (a word of two scripts after a third, say) the word is
-        // shaped again on its own.
-        const std::vector<QChar::Script> wordScripts = ItemScripts(text, start, end);
-        if (!std::equal(wordScripts.begin(), wordScripts.end(),
-                        lineScripts.begin() + static_cast<std::ptrdiff_t>(start))) {
-            DrawPlainText(painter, origin + QPointF(wordX, 0.0), text.mid(start, end - start));
-        } else {
-            for (qsizetype piece = start; piece < end;) {
-                qsizetype pieceEnd = piece + 1;
-                while (pieceEnd < end && wordScripts[static_cast<std::size_t>(pieceEnd - start)] ==
-                                             wordScripts[static_cast<std::size_t>(piece - start)])
-                    ++pieceEnd;
-                DrawPiece(painter, origin, line, wordX, piece, pieceEnd);
-                piece = pieceEnd;
-            }
-        }
-        start = end;
     }
     if (font.underline()) {
         const QFontMetricsF metrics(font, painter.device());
