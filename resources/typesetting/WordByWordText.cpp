@@ -6,8 +6,8 @@
 #include <QGlyphRun>
 #include <QLineF>
 #include <QList>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPen>
 #include <QTextLayout>
 
@@ -28,8 +28,7 @@ namespace {
 // base character. Where the script changes a new item begins, shaped on its own and put into a
 // text object of its own by the PDF writer.
 std::vector<QChar::Script> ItemScripts(const QString& text, qsizetype start, qsizetype end) {
-    std::vector<QChar::Script> scripts(static_cast<std::size_t>(end - start),
-                                       QChar::Script_Common);
+    std::vector<QChar::Script> scripts(static_cast<std::size_t>(end - start), QChar::Script_Common);
     QChar::Script script = QChar::Script_Common;
     qsizetype itemStart = start;
     const auto close = [&](qsizetype itemEnd) {
@@ -102,8 +101,7 @@ void AddPiece(LaidOutWord& word, const QTextLine& line, qsizetype start, qsizety
 }
 
 // The text's words, shaped once as one line (kerning across the blanks included).
-std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device,
-                                     const QString& text) {
+std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device, const QString& text) {
     QTextLayout layout(text, font, device);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
