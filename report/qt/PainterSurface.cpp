@@ -4,6 +4,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "resources/pictures/Pictures.h"
 #include "resources/typesetting/SheetFont.h"
 #include "resources/typesetting/WordByWordText.h"
@@ -122,8 +126,29 @@ void PainterSurface::EndDocument() {
 }
 
 double PainterSurface::MeasureText(const SurfaceFont& font, const std::string& text) const {
+    // Widths are kept for the process by font, resolution and text: the pages and the
+    // documents of a batch measure the same labels, and wrapping measures a text's beginnings
+    // over and over. Dropped whole when it grows past a bound.
+    static std::unordered_map<std::string, double> measured;
+    constexpr std::size_t MostTexts = 50000;
+    std::string key = font.Name;
+    key += '\0';
+    key += std::to_string(font.Size);
+    key += font.Bold ? 'b' : '-';
+    key += font.Italic ? 'i' : '-';
+    key += font.Underline ? 'u' : '-';
+    key += std::to_string(DotsPerInchX);
+    key += '\0';
+    key += text;
+    const auto found = measured.find(key);
+    if (found != measured.end())
+        return found->second;
     const QString qtText = QString::fromStdString(text);
-    return FaceFor(font, qtText).Metrics.horizontalAdvance(qtText) / DotsPerInchX;
+    const double width = FaceFor(font, qtText).Metrics.horizontalAdvance(qtText) / DotsPerInchX;
+    if (measured.size() >= MostTexts)
+        measured.clear();
+    measured.emplace(std::move(key), width);
+    return width;
 }
 
 // The line metrics are the font's own, merged fallback fonts or not.
