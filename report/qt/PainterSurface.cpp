@@ -59,7 +59,7 @@ PainterSurface::DeviceFace::DeviceFace(const QFont& font, QPaintDevice* device)
     : Font(font, device), Metrics(Font, device) {}
 
 PainterSurface::DeviceFonts::DeviceFonts(const SurfaceFont& font, QPaintDevice* device)
-    : For(font), Own([&] {
+    : For(font), DpiX(device->logicalDpiX()), DpiY(device->logicalDpiY()), Own([&] {
           QFont own = QtFont(font);
           own.setStyleStrategy(QFont::NoFontMerging);
           return DeviceFace(own, device);
@@ -76,14 +76,23 @@ bool PainterSurface::DeviceFonts::Covers(char32_t code) {
     return known == 1;
 }
 
+std::deque<PainterSurface::DeviceFonts>& PainterSurface::AllFonts() {
+    static std::deque<DeviceFonts> fonts;
+    return fonts;
+}
+
 PainterSurface::DeviceFonts& PainterSurface::FontsOf(const SurfaceFont& font) const {
-    if (LastFonts < Fonts.size() && Fonts[LastFonts].For == font)
-        return Fonts[LastFonts];
-    for (LastFonts = 0; LastFonts < Fonts.size(); ++LastFonts)
-        if (Fonts[LastFonts].For == font)
-            return Fonts[LastFonts];
-    Fonts.emplace_back(font, &Device);
-    return Fonts.back();
+    std::deque<DeviceFonts>& fonts = AllFonts();
+    const auto matches = [&](const DeviceFonts& entry) {
+        return entry.For == font && entry.DpiX == DotsPerInchX && entry.DpiY == DotsPerInchY;
+    };
+    if (LastFonts < fonts.size() && matches(fonts[LastFonts]))
+        return fonts[LastFonts];
+    for (LastFonts = 0; LastFonts < fonts.size(); ++LastFonts)
+        if (matches(fonts[LastFonts]))
+            return fonts[LastFonts];
+    fonts.emplace_back(font, &Device);
+    return fonts.back();
 }
 
 const PainterSurface::DeviceFace& PainterSurface::FaceFor(const SurfaceFont& font,
@@ -133,12 +142,11 @@ double PainterSurface::MeasureText(const SurfaceFont& font, const std::string& t
     constexpr std::size_t MostTexts = 50000;
     std::string key = font.Name;
     key += '\0';
-    key += std::to_string(font.Size);
+    const double numbers[] = {font.Size, DotsPerInchX};
+    key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     key += font.Bold ? 'b' : '-';
     key += font.Italic ? 'i' : '-';
     key += font.Underline ? 'u' : '-';
-    key += std::to_string(DotsPerInchX);
-    key += '\0';
     key += text;
     const auto found = measured.find(key);
     if (found != measured.end())

@@ -51,14 +51,16 @@ private:
         QFont Font;
         QFontMetricsF Metrics;
     };
-    // A surface font on this device: its own face alone (no fallback fonts merged in) and,
-    // made when a text needs it, with Qt's fallback fonts.
+    // A surface font at a device's resolution: its own face alone (no fallback fonts merged
+    // in) and, made when a text needs it, with Qt's fallback fonts. Neither keeps the device.
     struct DeviceFonts {
         DeviceFonts(const SurfaceFont& font, QPaintDevice* device);
         // Whether the face has the character; asked of Qt once a character of the BMP.
         bool Covers(char32_t code);
 
         SurfaceFont For;
+        double DpiX;
+        double DpiY;
         DeviceFace Own;
         std::optional<DeviceFace> Merged;
 
@@ -75,8 +77,11 @@ private:
     QPainter Painter;
     double DotsPerInchX; // device pixels per inch
     double DotsPerInchY;
-    mutable std::deque<DeviceFonts> Fonts; // every font used so far; a deque keeps them in place
-    mutable std::size_t LastFonts = 0;     // the index of the last one asked for
+    // Every font used so far in the process, with what it was found to cover: documents one
+    // after another ask for the same few. A deque keeps them in place. Used from the thread
+    // that made the application.
+    static std::deque<DeviceFonts>& AllFonts();
+    mutable std::size_t LastFonts = 0; // the index of the last one asked for
 };
 
 } // namespace Kolvaro

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -140,10 +141,11 @@ std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device, co
 
 // The laid-out words of a text in a font on a device, kept for the process: the report's
 // pages repeat their sample block, a batch of summaries its labels and notes. Dropped whole
-// when it grows past a bound. Used from the thread that made the application.
-const std::vector<LaidOutWord>& WordsOf(const QFont& font, QPaintDevice* device,
-                                        const QString& text) {
-    static std::unordered_map<QString, std::vector<LaidOutWord>> laidOut;
+// when it grows past a bound (what a caller holds stays). Used from the thread that made the
+// application.
+std::shared_ptr<const std::vector<LaidOutWord>> WordsOf(const QFont& font, QPaintDevice* device,
+                                                        const QString& text) {
+    static std::unordered_map<QString, std::shared_ptr<const std::vector<LaidOutWord>>> laidOut;
     constexpr std::size_t MostTexts = 20000;
     QString key = font.toString();
     key += u'|';
@@ -161,7 +163,9 @@ const std::vector<LaidOutWord>& WordsOf(const QFont& font, QPaintDevice* device,
         return found->second;
     if (laidOut.size() >= MostTexts)
         laidOut.clear();
-    return laidOut.emplace(std::move(key), LayOutWords(font, device, text)).first->second;
+    auto words = std::make_shared<const std::vector<LaidOutWord>>(LayOutWords(font, device, text));
+    laidOut.emplace(std::move(key), words);
+    return words;
 }
 
 // The word's piece at origin, as drawing the word as text there would put it: Qt cuts the
@@ -225,11 +229,16 @@ void DrawTextWordByWord(QPainter& painter, const QPointF& origin, const QString&
     } else {
         // The painter's own font, not a copy: a changed copy would look its font engine up
         // again, and a substitution added since the font was made could give it another one.
-        for (const LaidOutWord& word : WordsOf(font, painter.device(), text)) {
-            if (word.AsText)
-                DrawPlainText(painter, origin + QPointF(word.X, 0.0), word.Text);
-            else
+        const auto words = WordsOf(font, painter.device(), text);
+        for (const LaidOutWord& word : *words) {
+            if (!word.AsText) {
                 DrawWord(painter, origin, word);
+                continue;
+            }
+            // Shaped on its own, as drawing it as text at its place would shape it.
+            const QPointF place = origin + QPointF(word.X, 0.0);
+            for (const LaidOutWord& alone : *WordsOf(font, painter.device(), word.Text))
+                DrawWord(painter, place, alone);
         }
     }
     if (font.underline()) {
