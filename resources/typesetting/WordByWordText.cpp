@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QTextLayout>
@@ -200,9 +201,13 @@ void DrawPlainText(QPainter& painter, const QPointF& origin, const QString& text
 void DrawTextWordByWord(QPainter& painter, const QPointF& origin, const QString& text) {
     const QFont font = painter.font();
     const bool oneWord = !text.contains(u' ');
-    // A font that merges fallback fonts in draws every word as text where the whole text puts
-    // it, as does a word in an underlined font, whose underline Qt draws.
-    if (!(font.styleStrategy() & QFont::NoFontMerging)) {
+    // Glyph runs go to PDF writers only: a recording (the window's print preview) keeps them
+    // as outlines rather than text. Elsewhere, and in a font that merges fallback fonts in,
+    // every word is drawn as text where the whole text puts it, as is a word in an underlined
+    // font, whose underline Qt draws.
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool pdf = engine != nullptr && engine->type() == QPaintEngine::Pdf;
+    if (!pdf || !(font.styleStrategy() & QFont::NoFontMerging)) {
         if (oneWord) {
             painter.drawText(origin, text);
             return;

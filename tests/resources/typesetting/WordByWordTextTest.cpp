@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QPicture>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,22 @@ TEST(WordByWordText, GlyphRunsDrawWhatEachWordDrawnAsTextDraws) {
     EXPECT_EQ(Pdf(cases, places, DrawTextWordByWord), expected);
     // Drawn again in the same process, from the kept runs alone.
     EXPECT_EQ(Pdf(cases, places, DrawTextWordByWord), expected);
+}
+
+// A recording (the print preview's) keeps drawn text as text, as before.
+TEST(WordByWordText, ARecordingGetsTheWordsAsText) {
+    const auto record = [](const Draw& draw) {
+        QPicture picture;
+        QPainter painter(&picture);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSizeF(12);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        painter.setFont(font);
+        draw(painter, QPointF(10.5, 20.25), QStringLiteral("K = 1.59E-02 cm/sec"));
+        painter.end();
+        return QByteArray(picture.data(), picture.size());
+    };
+    EXPECT_EQ(record(DrawTextWordByWord), record(DrawEachWordAsText));
 }
 
 } // namespace
