@@ -1,6 +1,7 @@
 // Kolvaro: hydraulic conductivity from a sieve analysis. The main window is the program.
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -14,8 +15,10 @@
 #include "ui/information/qt/QtInformationWindows.h"
 #include "ui/qt/AtSpiPropertiesGuard.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/QtLabFiles.h"
 #include "ui/qt/QtSampleFiles.h"
 #include "ui/qt/QtWindowSystem.h"
+#include "ui/samples/qt/SamplesWindow.h"
 #include "ui/viewmenu/qt/QtViewMenuWindows.h"
 #include "wholefile/WholeFile.h"
 
@@ -57,6 +60,16 @@ int main(int argc, char* argv[]) {
     });
     Kolvaro::QtSampleFiles files(&window, &dialogs);
     form.SetSampleFiles(&files);
+    // File > Import and View > Samples.
+    Kolvaro::QtLabFiles labFiles(&window,
+                                 [&](QWidget* parent) { return dialogs.ChooseLabFile(parent); });
+    form.SetLabFiles(&labFiles);
+    Kolvaro::SamplesWindowModel samples(form);
+    Kolvaro::SamplesWindow samplesWindow(samples, [&](QWidget* parent, const std::string& labFile) {
+        return QFile::encodeName(dialogs.ChooseToSave(parent, Kolvaro::SavedFile::Results, labFile))
+            .toStdString();
+    });
+    form.SetSamplesWindows(&samples);
     form.SetReportPdfCommand([&](const std::string& path) {
         Kolvaro::SaveReportAsPdf(path, form.MakeReportInput(), form.State(), form);
     });

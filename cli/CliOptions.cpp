@@ -9,7 +9,7 @@
 
 #include "calc/NumberText.h"
 #include "calc/WaterTemperatureText.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 
@@ -87,8 +87,8 @@ std::unique_ptr<CLI::App> BuildCliApp(CliOptions& options) {
                                               "\"" + text + "\" is not a diameter above 0 mm");
                options.PanDiameter = value;
            },
-           "Diameter (mm) of the pan's 0 % row in a sample file of masses retained (default: "
-           "half the finest sieve)")
+           "Diameter (mm) of the pan's 0 % row in a sample file or spreadsheet of masses "
+           "retained (default: the file's \"# Pan Diameter (mm):\", else half the finest sieve)")
         ->type_name("MM");
     return app;
 }

@@ -43,8 +43,9 @@ struct CliOptions {
     ConductivityUnit Unit = ConductivityUnit::CentimetresPerSecond;
     // The sheet of every spreadsheet FILE to read; empty: each file's first sheet.
     std::string Sheet;
-    // The diameter (mm) of the pan's 0 % row in a sample file of masses retained whose pan
-    // holds soil; not given: half the finest sieve.
+    // The diameter (mm) of the pan's 0 % row in a sample file or spreadsheet of masses
+    // retained whose pan holds soil; not given: the file's field line, else half the finest
+    // sieve.
     std::optional<double> PanDiameter;
 };
 

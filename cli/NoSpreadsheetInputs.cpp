@@ -5,7 +5,8 @@
 
 namespace Kolvaro {
 
-std::vector<SampleInput> ReadSpreadsheetInputs(const std::string& file, const std::string&) {
+std::vector<SampleInput> ReadSpreadsheetInputs(const std::string& file, const std::string&,
+                                               std::optional<double>) {
     ImportedSamples none;
     none.Error = "this kolvaro-calc was built without Qt and cannot read spreadsheets";
     return ImportedInputs(file, none);

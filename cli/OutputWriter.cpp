@@ -1,8 +1,5 @@
 #include "cli/OutputWriter.h"
 
-#include <array>
-#include <charconv>
-
 namespace Kolvaro {
 
 std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream& out,
@@ -16,12 +13,6 @@ std::unique_ptr<OutputWriter> MakeOutputWriter(OutputFormat format, std::ostream
         break;
     }
     return MakeTextWriter(out, unit);
-}
-
-std::string RoundTripNumber(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }
 
 } // namespace Kolvaro

@@ -7,6 +7,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/SampleRun.h"
+#include "results/RoundTripNumber.h"
 
 namespace Kolvaro {
 
@@ -32,8 +33,5 @@ std::unique_ptr<OutputWriter>
 MakeOutputWriter(OutputFormat format, std::ostream& out,
                  ConductivityUnit unit = ConductivityUnit::CentimetresPerSecond,
                  MeanSet meanOver = MeanSet::Ten);
-
-// The shortest text that reads back as the same double, with '.' whatever the locale.
-std::string RoundTripNumber(double value);
 
 } // namespace Kolvaro

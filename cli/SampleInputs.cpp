@@ -28,7 +28,7 @@ SampleInput Unreadable(const std::string& file, const std::string& error) {
 }
 
 std::vector<SampleInput> ReadAgs4Inputs(const std::string& file) {
-    const SampleText text = ReadSampleText(file);
+    const SampleText text = ReadSampleText(file, MaxLabFileBytes);
     if (!text.Error.empty())
         return {Unreadable(file, text.Error)};
     return ImportedInputs(file, ReadAgs4Samples(text.Text));
@@ -56,7 +56,6 @@ std::vector<SampleInput> ImportedInputs(const std::string& file, const ImportedS
         input.File = file;
         input.Sample = sample.Name;
         input.Rows = ToSampleRows(sample);
-        input.Rows.Note = sample.Note;
         inputs.push_back(std::move(input));
     }
     return inputs;
@@ -70,7 +69,7 @@ std::vector<SampleInput> ReadSampleInputs(const CliOptions& options) {
         std::vector<SampleInput> samples;
         switch (InputKindOf(file)) {
         case InputKind::Spreadsheet:
-            samples = ReadSpreadsheetInputs(file, options.Sheet);
+            samples = ReadSpreadsheetInputs(file, options.Sheet, options.PanDiameter);
             break;
         case InputKind::Ags4:
             samples = ReadAgs4Inputs(file);

@@ -2,6 +2,7 @@
 // The samples of kolvaro-calc's FILEs: a sample file is one sample; a lab file (a spreadsheet,
 // .xlsx or .ods, or an AGS4 file, .ags, told by the name's extension) holds one or many.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ std::vector<SampleInput> ReadSampleInputs(const CliOptions& options);
 // is one input with the reader's message.
 std::vector<SampleInput> ImportedInputs(const std::string& file, const ImportedSamples& samples);
 
-// The samples of a spreadsheet, sheet (the first when empty) as --sheet names it. A build
+// The samples of a spreadsheet, sheet (the first when empty) as --sheet names it, tables of
+// masses with the pan's 0 % row at panDiameter (mm) as --pan-diameter gives it. A build
 // without Qt cannot read spreadsheets and says so.
-std::vector<SampleInput> ReadSpreadsheetInputs(const std::string& file, const std::string& sheet);
+std::vector<SampleInput> ReadSpreadsheetInputs(const std::string& file, const std::string& sheet,
+                                               std::optional<double> panDiameter);
 
 } // namespace Kolvaro

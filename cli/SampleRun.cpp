@@ -5,7 +5,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/SampleWater.h"
 #include "cli/OutputWriter.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 
@@ -23,6 +23,7 @@ SampleOutcome RunSample(const std::string& file, const SampleRows& rows,
     SampleOutcome outcome;
     outcome.File = file;
     outcome.Note = rows.Note;
+    outcome.MassesNote = rows.MassesNote;
     outcome.Sample = WithOptions(rows, options);
     // A file's temperature that is no temperature fails the sample as a bad porosity does.
     const std::optional<Water> water = SampleWater(outcome.Sample);

@@ -21,6 +21,7 @@ struct SampleOutcome : RunOutcome {
     Kolvaro::Sample Sample;  // the file's texts, with the options' in their place where given
     bool Unreadable = false; // the file could not be read as a sample; Error says why
     std::string Note;        // what the reader worked out ("Total mass 100 g"), if anything
+    std::string MassesNote;  // the summary's note on a sample of masses (MassesSummaryNote)
 };
 
 // The sample with the options' porosity and factors in place of its own where given.

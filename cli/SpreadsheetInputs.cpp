@@ -5,8 +5,9 @@
 
 namespace Kolvaro {
 
-std::vector<SampleInput> ReadSpreadsheetInputs(const std::string& file, const std::string& sheet) {
-    return ImportedInputs(file, ReadSpreadsheetSamples(file, sheet));
+std::vector<SampleInput> ReadSpreadsheetInputs(const std::string& file, const std::string& sheet,
+                                               std::optional<double> panDiameter) {
+    return ImportedInputs(file, ReadSpreadsheetSamples(file, sheet, panDiameter));
 }
 
 } // namespace Kolvaro

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "cli/CliOptions.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 #include "wholefile/SystemErrorText.h"
 
 namespace Kolvaro {

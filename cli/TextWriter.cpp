@@ -7,7 +7,7 @@
 #include "calc/NumberText.h"
 #include "calc/WaterTemperatureText.h"
 #include "cli/OutputWriter.h"
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 namespace {

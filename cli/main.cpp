@@ -7,9 +7,9 @@
 
 #include "cli/CliOptions.h"
 #include "cli/OptionalCommand.h"
-#include "cli/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "cli/StandardOutput.h"
+#include "results/PrintableText.h"
 #include "wholefile/WholeFile.h"
 
 namespace {

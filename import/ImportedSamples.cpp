@@ -41,6 +41,9 @@ SampleRows ToSampleRows(const ImportedSample& sample) {
         rows.Input.Dia[i] = sample.Rows[i].Dia;
     }
     rows.RowCount = static_cast<int>(sample.Rows.size());
+    rows.Note = sample.Note;
+    rows.MassesNote = sample.MassesNote;
+    rows.Masses = sample.Masses;
     return rows;
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/NumberText.h"
 #include "samplefile/MassesRetained.h"
+#include "samplefile/SampleMasses.h"
 
 namespace Kolvaro {
 namespace {
@@ -268,7 +269,8 @@ void NamesOf(const SheetCells& cells, Layout& layout) {
 }
 
 // The pair's rows as the form's texts, masses turned into % Finer. Error set on a refusal.
-ImportedSample ReadRows(const Sheet& sheet, const Pair& pair, std::string& error) {
+ImportedSample ReadRows(const Sheet& sheet, const Pair& pair, std::optional<double> panDiameter,
+                        std::string& error) {
     const bool diameterFirst = pair.Roles[0] == ColumnRole::Diameter;
     const int diameterColumn = pair.First + (diameterFirst ? 0 : 1);
     const int valueColumn = pair.First + (diameterFirst ? 1 : 0);
@@ -299,13 +301,16 @@ ImportedSample ReadRows(const Sheet& sheet, const Pair& pair, std::string& error
         }
     }
     if (masses && !massRows.empty()) {
-        PercentFinerFromMasses finer = PercentFinerOfMasses(massRows);
+        PercentFinerFromMasses finer = PercentFinerOfMasses(massRows, panDiameter);
         if (!finer.Error.empty()) {
             error = finer.Error;
             return {};
         }
         sample.Rows = std::move(finer.Rows);
         sample.Note = DescribeMasses(finer);
+        sample.MassesNote = MassesSummaryNote(finer);
+        sample.Masses =
+            SampleMasses{std::move(massRows), panDiameter ? FormatPlain(*panDiameter) : ""};
     } else {
         PutFinestFirst(sample.Rows);
     }
@@ -314,7 +319,7 @@ ImportedSample ReadRows(const Sheet& sheet, const Pair& pair, std::string& error
 
 } // namespace
 
-ImportedSamples SamplesOfSheet(const SheetCells& cells) {
+ImportedSamples SamplesOfSheet(const SheetCells& cells, std::optional<double> panDiameter) {
     if (!cells.Error.empty()) {
         return Refused(cells.Error);
     }
@@ -333,7 +338,7 @@ ImportedSamples SamplesOfSheet(const SheetCells& cells) {
     ImportedSamples result;
     for (const Pair& pair : layout->Pairs) {
         std::string error;
-        ImportedSample sample = ReadRows(sheet, pair, error);
+        ImportedSample sample = ReadRows(sheet, pair, panDiameter, error);
         if (!error.empty()) {
             return Refused(error);
         }

@@ -15,6 +15,8 @@
 // A number is read as the sheet shows it: one shown as a percentage (0.425 as "42.5 %") is
 // 42.5.
 
+#include <optional>
+
 #include "import/ImportedSamples.h"
 #include "import/SheetCells.h"
 
@@ -24,7 +26,9 @@ namespace Kolvaro {
 // ("Sheet1!B7: "n.d." is not a number"), a formula without a stored result, a caption that
 // names no known column, a sample with more rows than the form holds, or the masses'
 // refusals (see PercentFinerOfMasses). Rows with both cells empty are skipped, and so is a
-// pair with no data at all.
-ImportedSamples SamplesOfSheet(const SheetCells& sheet);
+// pair with no data at all. panDiameter (mm) places the 0 % row of every table of masses whose
+// pan holds soil; without it, half its finest sieve.
+ImportedSamples SamplesOfSheet(const SheetCells& sheet,
+                               std::optional<double> panDiameter = std::nullopt);
 
 } // namespace Kolvaro

@@ -3,6 +3,7 @@
 // chosen, what the run found, the ticked methods and the logo.
 
 #include <array>
+#include <string>
 
 #include "calc/ConductivityUnits.h"
 #include "calc/RangeSummary.h"
@@ -22,6 +23,9 @@ struct ReportInput {
     MeanSet MeanOver = MeanSet::Ten;
     // The summary's second K column beside cm/s.
     ConductivityUnit SummaryUnit = ConductivityUnit::MetresPerDay;
+    // The summary's note on a sample read from masses retained (its total, and the pan's
+    // diameter given or assumed); empty for a sample of % finer.
+    std::string MassesNote = {};
 };
 
 // The one way a report's input is put together, for the window and kolvaro-calc alike.

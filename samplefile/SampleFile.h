@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "calc/Sample.h"
+#include "samplefile/SampleMasses.h"
 
 namespace Kolvaro {
 
@@ -33,6 +34,11 @@ struct SampleRows : Sample {
     int RowCount = 0;  // rows read, blank ones included
     std::string Error; // empty on success, else what makes the text unusable as a sample
     std::string Note;  // what was worked out: "Total mass 512.3 g" for a table of masses
+    // A table of masses retained: the masses as entered, the pan's diameter as given (the
+    // file's "# Pan Diameter (mm):" or the caller's panDiameter), and the summary's line on
+    // them (MassesSummaryNote).
+    std::optional<SampleMasses> Masses;
+    std::string MassesNote;
 };
 
 // The whole text of a file, or why it could not be read.
@@ -41,14 +47,16 @@ struct SampleText {
     std::string Error; // empty on success
 };
 
-// Reads at most MaxSampleFileBytes from a file; "-" reads standard input.
-SampleText ReadSampleText(const std::string& path);
+// Reads at most limit bytes (a whole number of MiB) from a file; "-" reads standard input.
+// A bigger file is refused: "file is larger than 1 MiB".
+SampleText ReadSampleText(const std::string& path, std::size_t limit = MaxSampleFileBytes);
 
 // Splits a sample text into rows and fields. Refuses text with NUL bytes or invalid UTF-8,
 // a table that ReadSieveTable refuses and more than MaxSieveRows rows, naming the line; a
 // cell that is no number is kept for the engine to name. A table of masses retained
 // ("Sieve (mm)" and "Retained (g)") is read as % finer (SieveTable.h), its 0 % row at
-// panDiameter (mm) when the pan holds soil, else at half the finest sieve. Never throws.
+// panDiameter (mm) when the pan holds soil, else at the file's field line "# Pan Diameter
+// (mm): X" (refused when X is no number), else at half the finest sieve. Never throws.
 SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiameter = std::nullopt);
 
 // The text that ParseSampleText reads back as exactly this sample: the comment line
@@ -64,5 +72,18 @@ std::string FormatSampleText(const Sample& sample);
 // sample (or original is no sample), the rows get the form's own header, and failing that the
 // whole text is FormatSampleText's.
 std::string FormatSampleTextLike(const Sample& sample, std::string_view original);
+
+// The text that ParseSampleText reads back as these masses (the pan's diameter as given) with
+// the sample's field texts; the sample's rows are the masses' and are not written. The
+// comment line, the field lines, a "# Pan Diameter (mm):" line when one is given, the header
+// "Sieve (mm),Retained (g)", then the rows as entered, the pan's among them.
+std::string FormatMassesText(const Sample& sample, const SampleMasses& masses);
+
+// The same in the form of original, the file the masses were read from: when it holds these
+// masses, every line but the field lines stays as it was (the table as the lab wrote it), the
+// field lines take the sample's texts and the pan's diameter its own line; otherwise
+// FormatMassesText's.
+std::string FormatMassesTextLike(const Sample& sample, const SampleMasses& masses,
+                                 std::string_view original);
 
 } // namespace Kolvaro

@@ -18,14 +18,18 @@ const char* SampleFileFieldCaption(std::size_t field);
 std::string& SampleFileFieldText(Sample& sample, std::size_t field);
 const std::string& SampleFileFieldText(const Sample& sample, std::size_t field);
 
+// A file of masses retained has one field line more, the pan's diameter (PanDiameterCaption);
+// in a file of % finer that line is a comment like any other.
+inline constexpr std::size_t PanDiameterField = SampleFileFieldCount;
+
 struct SampleFieldLine {
-    std::size_t Field = 0; // below SampleFileFieldCount
+    std::size_t Field = 0; // below SampleFileFieldCount, or PanDiameterField
     std::string Text;
 };
 
 // A comment line "# Caption: text" (blanks trimmed) with one of the file's field captions, in
-// any case; nothing for any other line.
-std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line);
+// any case; nothing for any other line. The pan's diameter counts only with masses set.
+std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line, bool masses = false);
 
 // The text of a field line that reads back as text.
 std::string FieldLineText(const std::string& text);

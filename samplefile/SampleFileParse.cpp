@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/Blanks.h"
+#include "calc/NumberText.h"
 #include "calc/SampleWater.h"
 #include "samplefile/QuotedText.h"
 #include "samplefile/SampleFields.h"
@@ -82,7 +83,7 @@ std::string ProblemText(const SieveTableProblem& problem) {
 
 } // namespace
 
-std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line) {
+std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line, bool masses) {
     line = TrimBlanks(line);
     if (!line.starts_with('#')) {
         return std::nullopt;
@@ -94,6 +95,9 @@ std::optional<SampleFieldLine> ReadSampleFieldLine(std::string_view line) {
         if (SameCaption(line, caption)) {
             return SampleFieldLine{field, FieldLineValue(line, caption)};
         }
+    }
+    if (masses && SameCaption(line, PanDiameterCaption)) {
+        return SampleFieldLine{PanDiameterField, FieldLineValue(line, PanDiameterCaption)};
     }
     return std::nullopt;
 }
@@ -109,12 +113,17 @@ SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiame
     }
     // Comments and field lines are the file's own; every other line is the sieve table's.
     std::vector<SieveTableLine> tableLines;
+    std::optional<std::string> panText; // the file's "# Pan Diameter (mm):", for masses
     for (const SieveTableLine& line : LinesOf(text)) {
         const std::string_view trimmed = TrimBlanks(line.Text);
         if (trimmed.starts_with('#')) {
             if (tableLines.empty()) {
-                if (std::optional<SampleFieldLine> field = ReadSampleFieldLine(trimmed)) {
-                    SampleFileFieldText(rows, field->Field) = std::move(field->Text);
+                if (std::optional<SampleFieldLine> field = ReadSampleFieldLine(trimmed, true)) {
+                    if (field->Field == PanDiameterField)
+                        panText = field->Text.empty() ? std::nullopt
+                                                      : std::optional(std::move(field->Text));
+                    else
+                        SampleFileFieldText(rows, field->Field) = std::move(field->Text);
                 }
             }
             continue;
@@ -123,7 +132,20 @@ SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiame
             tableLines.push_back(line);
         }
     }
-    const SieveTable table = ReadSieveTable(tableLines, panDiameter);
+    // The option overrides the file's pan diameter, as it does the other fields.
+    SampleMasses masses;
+    if (panDiameter)
+        masses.PanDiameter = FormatPlain(*panDiameter);
+    else if (panText)
+        masses.PanDiameter = *panText;
+    const std::optional<double> panValue = panDiameter ? panDiameter
+                                           : panText   ? ParseWholeDecimal(*panText)
+                                                       : std::nullopt;
+    const SieveTable table = ReadSieveTable(tableLines, panValue);
+    if (table.Masses && panText && !panDiameter && !panValue) {
+        rows.Error = FinerOfMasses(masses).Error; // the pan's diameter is not a number
+        return rows;
+    }
     // The 22nd row, when it comes before the line that the table refuses, is the fault.
     if (table.Rows.size() > MaxSieveRows) {
         std::vector<int> rowLines;
@@ -140,8 +162,12 @@ SampleRows ParseSampleText(std::string_view text, std::optional<double> panDiame
         rows.Error = ProblemText(*table.Refused);
         return rows;
     }
-    if (table.Masses)
+    if (table.Masses) {
         rows.Note = DescribeMasses(*table.Masses);
+        masses.Rows = table.MassRows;
+        rows.Masses = std::move(masses);
+        rows.MassesNote = MassesSummaryNote(*table.Masses);
+    }
     // A column that no header names is "% Finer", as in a file of one column.
     for (const SieveTableRow& row : table.Rows) {
         const auto index = static_cast<std::size_t>(rows.RowCount);

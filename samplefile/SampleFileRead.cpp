@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +13,7 @@
 
 namespace Kolvaro {
 
-SampleText ReadSampleText(const std::string& path) {
+SampleText ReadSampleText(const std::string& path, std::size_t limit) {
     SampleText result;
     const bool useStdin = path == "-";
     // Opened without waiting, so that a FIFO with no writer or a device does not hold the
@@ -49,9 +50,8 @@ SampleText ReadSampleText(const std::string& path) {
     // Read in chunks, so a small file costs no more than its size; one byte more than allowed
     // tells a file of exactly the limit from a bigger one.
     std::array<char, 64 * 1024> chunk;
-    while (result.Text.size() <= MaxSampleFileBytes) {
-        const std::size_t wanted =
-            std::min(chunk.size(), MaxSampleFileBytes + 1 - result.Text.size());
+    while (result.Text.size() <= limit) {
+        const std::size_t wanted = std::min(chunk.size(), limit + 1 - result.Text.size());
         const ssize_t got = ::read(fd, chunk.data(), wanted);
         if (got < 0 && errno == EINTR) {
             continue;
@@ -68,8 +68,8 @@ SampleText ReadSampleText(const std::string& path) {
     if (!useStdin) {
         ::close(fd);
     }
-    if (result.Error.empty() && result.Text.size() > MaxSampleFileBytes) {
-        result.Error = "file is larger than 1 MiB";
+    if (result.Error.empty() && result.Text.size() > limit) {
+        result.Error = "file is larger than " + std::to_string(limit / (1024 * 1024)) + " MiB";
     }
     if (!result.Error.empty()) {
         result.Text.clear();

@@ -60,7 +60,7 @@ char SeparatorChar(CellSeparator separator) {
     return ',';
 }
 
-FileForm ReadForm(std::string_view text) {
+FileForm ReadForm(std::string_view text, bool masses) {
     FileForm form;
     if (text.starts_with(ByteOrderMark)) {
         form.ByteOrderMark = true;
@@ -82,7 +82,7 @@ FileForm ReadForm(std::string_view text) {
             entry.Kind = LineKind::Blank;
         } else if (trimmed.starts_with('#')) {
             const std::optional<SampleFieldLine> field =
-                tableLines.empty() ? ReadSampleFieldLine(trimmed) : std::nullopt;
+                tableLines.empty() ? ReadSampleFieldLine(trimmed, masses) : std::nullopt;
             entry.Kind = field ? LineKind::Field : LineKind::Comment;
             entry.Field = field ? field->Field : 0;
         } else {
@@ -118,7 +118,23 @@ FileForm ReadForm(std::string_view text) {
 struct RowPlan {
     bool OwnHeader = false;
     bool DiaFirst = false;
+    bool KeepTable = false; // masses: the header and rows stay as the file has them
 };
+
+// The texts of the file's field lines: the sample's, then the pan's diameter (masses only).
+using FieldTexts = std::array<std::string, SampleFileFieldCount + 1>;
+
+FieldTexts FieldTextsOf(const Sample& sample, const std::string& panDiameter) {
+    FieldTexts texts;
+    for (std::size_t field = 0; field < SampleFileFieldCount; ++field)
+        texts[field] = SampleFileFieldText(sample, field);
+    texts[PanDiameterField] = panDiameter;
+    return texts;
+}
+
+const char* FieldCaption(std::size_t field) {
+    return field == PanDiameterField ? PanDiameterCaption : SampleFileFieldCaption(field);
+}
 
 std::string CellText(const std::string& text, const FileForm& form) {
     if (text.empty())
@@ -139,14 +155,14 @@ std::string RowText(const Sample& sample, int row, const FileForm& form, const R
     return plan.DiaFirst ? dia + separator + percent : percent + separator + dia;
 }
 
-std::string FieldLine(const Sample& sample, std::size_t field) {
-    return std::string("# ") + SampleFileFieldCaption(field) + " " +
-           FieldLineText(SampleFileFieldText(sample, field));
+std::string FieldLine(const FieldTexts& fields, std::size_t field) {
+    return std::string("# ") + FieldCaption(field) + " " + FieldLineText(fields[field]);
 }
 
-std::string Write(const Sample& sample, const FileForm& form, const RowPlan& plan) {
+std::string Write(const Sample& sample, const FieldTexts& fields, const FileForm& form,
+                  const RowPlan& plan) {
     int rowCount = 0;
-    for (int row = 0; row < MaxSieveRows; ++row) {
+    for (int row = 0; row < MaxSieveRows && !plan.KeepTable; ++row) {
         const auto i = static_cast<std::size_t>(row);
         if (!sample.Input.Percent[i].empty() || !sample.Input.Dia[i].empty())
             rowCount = row + 1;
@@ -159,7 +175,7 @@ std::string Write(const Sample& sample, const FileForm& form, const RowPlan& pla
 
     // A field line stays where the file had it, the last one of a field taking its text; a
     // field the file did not name comes after the file's last field line, or before its table.
-    std::array<std::optional<std::size_t>, SampleFileFieldCount> lastLine;
+    std::array<std::optional<std::size_t>, SampleFileFieldCount + 1> lastLine;
     std::optional<std::size_t> lastField;
     std::optional<std::size_t> tableStart;
     std::optional<std::size_t> lastTableLine;
@@ -177,9 +193,9 @@ std::string Write(const Sample& sample, const FileForm& form, const RowPlan& pla
     }
     std::vector<std::string> lines;
     const auto newFields = [&] {
-        for (std::size_t field = 0; field < SampleFileFieldCount; ++field)
-            if (!lastLine[field] && !SampleFileFieldText(sample, field).empty())
-                lines.push_back(FieldLine(sample, field));
+        for (std::size_t field = 0; field < fields.size(); ++field)
+            if (!lastLine[field] && !fields[field].empty())
+                lines.push_back(FieldLine(fields, field));
     };
     const auto header = [&] {
         lines.push_back(std::string("% Finer") + form.Separator + "Grain Dia. (mm)");
@@ -206,12 +222,12 @@ std::string Write(const Sample& sample, const FileForm& form, const RowPlan& pla
             lines.push_back(line.Text);
             break;
         case LineKind::Field: {
-            const std::string& text = SampleFileFieldText(sample, line.Field);
-            const std::optional<SampleFieldLine> read = ReadSampleFieldLine(line.Text);
+            const std::string& text = fields[line.Field];
+            const std::optional<SampleFieldLine> read = ReadSampleFieldLine(line.Text, true);
             if (lastLine[line.Field] != i || (read && read->Text == text))
                 lines.push_back(line.Text);
             else if (!text.empty())
-                lines.push_back(FieldLine(sample, line.Field));
+                lines.push_back(FieldLine(fields, line.Field));
             break;
         }
         case LineKind::Header:
@@ -219,7 +235,9 @@ std::string Write(const Sample& sample, const FileForm& form, const RowPlan& pla
                 lines.push_back(line.Text);
             break;
         case LineKind::Row:
-            if (nextRow < order.size())
+            if (plan.KeepTable)
+                lines.push_back(line.Text);
+            else if (nextRow < order.size())
                 lines.push_back(RowText(sample, order[nextRow++], form, plan));
             break;
         }
@@ -250,13 +268,46 @@ bool ReadsBackAs(const std::string& text, const Sample& sample) {
 std::string FormatSampleTextLike(const Sample& sample, std::string_view original) {
     if (!ParseSampleText(original).Error.empty())
         return FormatSampleText(sample);
-    const FileForm form = ReadForm(original);
+    const FileForm form = ReadForm(original, false);
+    const FieldTexts fields = FieldTextsOf(sample, {});
     for (const RowPlan plan : {RowPlan{false, false}, RowPlan{false, true}, RowPlan{true, false}}) {
-        std::string text = Write(sample, form, plan);
+        std::string text = Write(sample, fields, form, plan);
         if (ReadsBackAs(text, sample))
             return text;
     }
     return FormatSampleText(sample);
+}
+
+std::string FormatMassesText(const Sample& sample, const SampleMasses& masses) {
+    std::string text = "# Kolvaro sample\n";
+    const FieldTexts fields = FieldTextsOf(sample, masses.PanDiameter);
+    for (std::size_t field = 0; field < fields.size(); ++field)
+        if (!fields[field].empty())
+            text += FieldLine(fields, field) + "\n";
+    text += "Sieve (mm),Retained (g)\n";
+    for (const MassRetainedRow& row : masses.Rows)
+        text += RowCellText(row.Sieve) + "," + RowCellText(row.Retained) + "\n";
+    return text;
+}
+
+std::string FormatMassesTextLike(const Sample& sample, const SampleMasses& masses,
+                                 std::string_view original) {
+    const SampleRows read = ParseSampleText(original);
+    if (read.Error.empty() && read.Masses) {
+        SampleMasses same = *read.Masses;
+        same.PanDiameter = masses.PanDiameter;
+        if (same == masses) {
+            const std::string text = Write(sample, FieldTextsOf(sample, masses.PanDiameter),
+                                           ReadForm(original, true), RowPlan{false, false, true});
+            Sample fields = sample;
+            const SampleRows back = ParseSampleText(text);
+            fields.Input = back.Input;
+            if (back.Error.empty() && back.Masses == masses &&
+                static_cast<const Sample&>(back) == fields)
+                return text;
+        }
+    }
+    return FormatMassesText(sample, masses);
 }
 
 } // namespace Kolvaro

@@ -211,6 +211,7 @@ void ReadMasses(SieveTable& table, const std::vector<CellLine>& rows, std::pair<
         masses.push_back(std::move(entry));
         lastLine = row.Number;
     }
+    table.MassRows = masses;
     PercentFinerFromMasses finer = PercentFinerOfMasses(masses, panDiameter);
     if (!finer.Error.empty()) {
         table.Refused = SieveTableProblem{SieveTableFault::Masses, lastLine, finer.Error};

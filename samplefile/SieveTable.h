@@ -68,6 +68,9 @@ struct SieveTable {
     // pan as "Pan" or size 0, are turned into Rows of % finer by PercentFinerOfMasses, which
     // states the total mass; a refusal of it is Refused with the fault Masses.
     std::optional<PercentFinerFromMasses> Masses;
+    // The masses as the table gives them, each row's Where its line ("line 7"), for a table
+    // of masses (set also when PercentFinerOfMasses refuses them).
+    std::vector<MassRetainedRow> MassRows;
 };
 
 // Reads the lines of a table (blank lines are skipped). The first line is a header when its

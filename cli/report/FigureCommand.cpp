@@ -11,13 +11,13 @@
 #include <CLI/CLI.hpp>
 
 #include "chart/BandScheme.h"
-#include "cli/PrintableText.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/FigurePlan.h"
 #include "cli/report/OffscreenQt.h"
 #include "cli/report/OutputNames.h"
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SampleFigures.h"
+#include "results/PrintableText.h"
 #include "wholefile/FileIdentity.h"
 
 namespace Kolvaro {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 

@@ -11,7 +11,6 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/OptionalCommand.h"
-#include "cli/PrintableText.h"
 #include "cli/SampleRun.h"
 #include "cli/report/CombinedCommand.h"
 #include "cli/report/OffscreenQt.h"
@@ -20,6 +19,7 @@
 #include "cli/report/ReportPlan.h"
 #include "cli/report/SamplePrints.h"
 #include "cli/report/SampleReports.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 

@@ -95,6 +95,7 @@ ReportInput MakeSummaryInput(const ReportOptions& options, const SampleOutcome& 
         MakeReportInput(WithReportTexts(sample.Sample, options), sample, {}, !options.NoLogo);
     input.MeanOver = options.MeanOver;
     input.SummaryUnit = options.SummaryUnit;
+    input.MassesNote = sample.MassesNote;
     return input;
 }
 

@@ -6,10 +6,10 @@
 
 #include "chart/CurveChartBuilder.h"
 #include "chart/qt/CurveChartFiles.h"
-#include "cli/PrintableText.h"
 #include "cli/report/ReportPlan.h"
 #include "report/qt/SystemReportLocale.h"
 #include "report/summary/qt/SummaryDocument.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 

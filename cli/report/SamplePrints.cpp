@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "calc/SilentCalcWindow.h"
-#include "cli/PrintableText.h"
 #include "cli/report/ReportPlan.h"
 #include "report/qt/PrinterJob.h"
 #include "report/qt/SystemReportLocale.h"
+#include "results/PrintableText.h"
 
 namespace Kolvaro {
 

@@ -94,14 +94,15 @@ SpreadsheetSheet ReadSpreadsheetSheet(const std::string& path, const std::string
     return result;
 }
 
-ImportedSamples ReadSpreadsheetSamples(const std::string& path, const std::string& sheetName) {
+ImportedSamples ReadSpreadsheetSamples(const std::string& path, const std::string& sheetName,
+                                       std::optional<double> panDiameter) {
     const SpreadsheetSheet sheet = ReadSpreadsheetSheet(path, sheetName);
     if (!sheet.Error.empty()) {
         ImportedSamples samples;
         samples.Error = sheet.Error;
         return samples;
     }
-    return SamplesOfSheet(sheet.Sheet);
+    return SamplesOfSheet(sheet.Sheet, panDiameter);
 }
 
 } // namespace Kolvaro

@@ -2,6 +2,7 @@
 // Samples from a spreadsheet file, .xlsx (Office Open XML) or .ods (OpenDocument), read
 // without a spreadsheet program.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct SpreadsheetSheet {
 SpreadsheetSheet ReadSpreadsheetSheet(const std::string& path, const std::string& sheetName);
 
 // The samples on sheetName (the first sheet when empty) of the file, as SamplesOfSheet lays
-// them out.
-ImportedSamples ReadSpreadsheetSamples(const std::string& path, const std::string& sheetName);
+// them out, tables of masses with their pan's 0 % row at panDiameter (mm) when given.
+ImportedSamples ReadSpreadsheetSamples(const std::string& path, const std::string& sheetName,
+                                       std::optional<double> panDiameter = std::nullopt);
 
 } // namespace Kolvaro

@@ -251,6 +251,8 @@ void PrintNotes(PrintingSurface& surface, const CalcState& state, const ReportIn
         note(*fractions);
     if (const std::optional<std::string> water = WaterNote(state, findings))
         note(*water);
+    if (!input.MassesNote.empty())
+        note(input.MassesNote);
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 
 #include "calc/CalcState.h"
 #include "cli/OutputWriter.h"
-#include "cli/PrintableText.h"
 #include "cli/SampleRun.h"
+#include "results/PrintableText.h"
 #include "samplefile/SampleFile.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/EightRowSample.h"

@@ -82,6 +82,41 @@ TEST(FolkWardStatistics, EightRowSample) {
     EXPECT_TRUE(statistics->RestsOnExtrapolation) << "d95 lies between the 92 % and 100 % rows";
 }
 
+// The worked example of the US Army Corps of Engineers' Coastal Engineering Manual
+// (EM 1110-2-1100, Part III, Chapter 1, Example Problem III-1-1, 30 April 2002): a beach sand
+// read off its curve as phi5 = 0.56, phi16 = 0.80, phi25 = 0.93, phi50 = 1.37, phi75 = 1.87,
+// phi84 = 2.08 and phi95 = 2.48. The manual finds the median 1.37 phi (0.39 mm), the mean
+// 1.42 phi (0.37 mm), the skewness 0.055 + 0.078 = 0.13 and the kurtosis 1.92 / 2.29 = 0.84,
+// and names it a medium sand (Wentworth), moderately well sorted, fine skewed and platykurtic.
+// Its sorting line divides the second term by 6.0 (0.32 + 0.32 = 0.64); with Folk and Ward's
+// 6.6 it is 1.28 / 4 + 1.92 / 6.6 = 0.6109, in the same class (0.50 to 0.71). By hand: mean
+// 4.25 / 3 = 1.41667, skewness 0.14 / 2.56 + 0.30 / 3.84 = 0.13281, kurtosis
+// 1.92 / (2.44 * 0.94) = 0.83711. The rows put each percentile on a row (phiX on the row
+// 100 - X % finer), so the curve gives the manual's phi values back exactly.
+TEST(FolkWardStatistics, CoastalEngineeringManualExample) {
+    const auto dia = [](double phi) { return std::exp2(-phi); };
+    const std::optional<FolkWardStatistics> statistics = StatisticsOf(CurveOf({{0, 0.125},
+                                                                               {5, dia(2.48)},
+                                                                               {16, dia(2.08)},
+                                                                               {25, dia(1.87)},
+                                                                               {50, dia(1.37)},
+                                                                               {75, dia(0.93)},
+                                                                               {84, dia(0.80)},
+                                                                               {95, dia(0.56)},
+                                                                               {100, 1}}));
+    ASSERT_TRUE(statistics.has_value());
+    EXPECT_NEAR(statistics->MeanPhi, 1.41667, 5e-6);
+    EXPECT_NEAR(statistics->MeanMm, 0.37458, 5e-6); // 2^-1.41667, the manual's 0.37 mm
+    EXPECT_NEAR(statistics->SortingPhi, 0.61091, 5e-6);
+    EXPECT_NEAR(statistics->SkewnessPhi, 0.13281, 5e-6);
+    EXPECT_NEAR(statistics->Kurtosis, 0.83711, 5e-6);
+    EXPECT_EQ(statistics->MeanGrade, "medium sand");
+    EXPECT_EQ(statistics->SortingClass, "moderately well sorted");
+    EXPECT_EQ(statistics->SkewnessClass, "fine skewed");
+    EXPECT_EQ(statistics->KurtosisClass, "platykurtic");
+    EXPECT_FALSE(statistics->RestsOnExtrapolation);
+}
+
 // Diameters a step of one double apart leave no room for a spread: whatever comes out is
 // a finite number or nothing, never NaN or infinity.
 TEST(FolkWardStatistics, NeighbouringDiametersGiveNoNaN) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/NumberText.h"
 #include "cli/OutputWriter.h"
 #include "cli/SampleRun.h"
 #include "samplefile/SampleFields.h"
@@ -54,6 +55,28 @@ void FuzzSampleFile(const std::uint8_t* data, std::size_t size) {
         const SampleRows again = ParseSampleText(FormatSampleTextLike(sample, text));
         if (!again.Error.empty() || static_cast<const Sample&>(again) != sample)
             Broken("a sample saved in its file's form reads back changed");
+    }
+
+    // A table of masses is written back as masses: in its file's form and in the program's
+    // own, with the pan's diameter assumed and given, it reads back as the same masses.
+    if (rows.Masses) {
+        const PercentFinerFromMasses finer = FinerOfMasses(*rows.Masses);
+        if (!finer.Error.empty())
+            Broken("masses read from a file give no % finer");
+        SampleMasses given = *rows.Masses;
+        given.PanDiameter = FormatPlain(finer.PanDiameter / 2.0);
+        for (const SampleMasses& masses : {*rows.Masses, given}) {
+            if (!FinerOfMasses(masses).Error.empty())
+                continue; // a diameter too small to hold
+            for (const std::string& written :
+                 {FormatMassesTextLike(edited, masses, text), FormatMassesText(edited, masses)}) {
+                const SampleRows again = ParseSampleText(written);
+                Sample fields = again;
+                fields.Input = edited.Input;
+                if (!again.Error.empty() || again.Masses != masses || fields != edited)
+                    Broken("masses written back read back changed");
+            }
+        }
     }
 
     const SampleOutcome outcome = RunSample("fuzz", rows, CliOptions{});

@@ -119,6 +119,22 @@ TEST(SheetSamples, MassesRetainedWithTheirPan) {
               (Rows{{"0", "0.125"}, {"10", "0.25"}, {"50", "0.5"}, {"80", "1"}, {"100", "2"}}));
     EXPECT_EQ(samples.Samples[0].Note,
               "Total mass 100 g; pan taken at 0.125 mm (half the finest sieve)");
+    // The masses as the sheet gives them, for the sample to keep; the pan's diameter given.
+    const SampleRows rows = ToSampleRows(samples.Samples[0]);
+    ASSERT_TRUE(rows.Masses.has_value());
+    EXPECT_EQ(rows.Masses->Rows.size(), 5u);
+    EXPECT_EQ(rows.Masses->Rows.back().Sieve, "Pan");
+    EXPECT_EQ(rows.Masses->Rows.back().Retained, "10");
+    EXPECT_EQ(rows.Masses->PanDiameter, "");
+    EXPECT_EQ(rows.MassesNote, "From masses retained, total 100 g; the pan's 0 % row at 0.125 mm, "
+                               "half the finest sieve, assumed.");
+    const ImportedSamples given = SamplesOfSheet(sheet, 0.2);
+    ASSERT_EQ(given.Error, "");
+    EXPECT_EQ(given.Samples[0].Rows.front(), (SieveRowText{"0", "0.2"}));
+    EXPECT_EQ(given.Samples[0].Note, "Total mass 100 g");
+    EXPECT_EQ(given.Samples[0].Masses->PanDiameter, "0.2");
+    EXPECT_EQ(SamplesOfSheet(sheet, 0.25).Error,
+              "the pan's diameter 0.25 mm must be above 0 and below the finest sieve, 0.25 mm");
 }
 
 TEST(SheetSamples, RefusesWithSheetAndCellNamed) {

@@ -51,6 +51,8 @@ SavedName NameOf(SavedFile what) {
         return {" summary.pdf", "Kolvaro summary.pdf"};
     case SavedFile::Curve:
         return {" curve.png", "Kolvaro curve.png"};
+    case SavedFile::Results:
+        return {" results.csv", "Kolvaro results.csv"};
     }
     return {"", "sample.csv"};
 }

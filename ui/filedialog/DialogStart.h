@@ -12,6 +12,7 @@ enum class SavedFile {
     ReportPdf,  // File > Save Report as PDF..., and File > Print's PDF without a printer
     SummaryPdf, // the summary window's Save as PDF... and its Print's PDF
     Curve,      // the curve window's Save As... (PNG, SVG or PDF)
+    Results,    // the Samples window's Export All... (CSV or .xlsx), named after the lab file
 };
 
 struct DialogStart {

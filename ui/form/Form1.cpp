@@ -6,6 +6,7 @@
 #include "ui/form/Form1View.h"
 #include "ui/form/HelpWindows.h"
 #include "ui/form/NumericKeys.h"
+#include "ui/form/SamplesWindows.h"
 #include "ui/form/ViewMenuWindows.h"
 #include "ui/form/WindowSystem.h"
 
@@ -68,6 +69,9 @@ void Form1::TextChanged(ControlId field, const std::string& text) {
     if (!Control::IsField(field) || Text(field) == text)
         return;
     StoreText(field, text);
+    // A sieve row typed over: the masses no longer describe the form.
+    if (field >= Control::Percent(0) && !Filling && !FillingFromMasses)
+        LetMassesGo();
     if (Control::IsCalculationInput(field))
         InvalidateResults();
     else if (Results != nullptr)
@@ -169,6 +173,13 @@ void Form1::MenuClick(MenuItem item) {
     case MenuItem::WaterTemperature:
         ChooseWaterTemperature();
         break;
+    case MenuItem::ImportLabFile:
+        ImportLabFile();
+        break;
+    case MenuItem::Samples:
+        if (SamplesEnabled && SampleList != nullptr)
+            SampleList->ShowSamples();
+        break;
     }
 }
 
@@ -191,7 +202,14 @@ ReportInput Form1::MakeReportInput() const {
     std::array<bool, 11> printChk{};
     for (int method = 1; method <= MethodCount; ++method)
         printChk[static_cast<std::size_t>(method)] = Checked(Control::PrintChk(method));
-    return Kolvaro::MakeReportInput(FormSample(), LastRun, printChk, Checked(Control::PrintLogo));
+    ReportInput input =
+        Kolvaro::MakeReportInput(FormSample(), LastRun, printChk, Checked(Control::PrintLogo));
+    if (SampleOfMasses) {
+        const PercentFinerFromMasses finer = FinerOfMasses(*SampleOfMasses);
+        if (finer.Error.empty())
+            input.MassesNote = MassesSummaryNote(finer);
+    }
+    return input;
 }
 
 void Form1::StoreText(ControlId field, const std::string& text) {

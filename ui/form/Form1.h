@@ -12,6 +12,7 @@
 #include "calc/CalcWindow.h"
 #include "calc/RunOutcome.h"
 #include "calc/Sample.h"
+#include "import/ImportedSamples.h"
 #include "report/ReportInput.h"
 #include "samplefile/SampleFile.h"
 #include "ui/form/Form1Controls.h"
@@ -21,7 +22,9 @@ namespace Kolvaro {
 
 class Form1View;
 class HelpWindows;
+class LabFiles;
 class SampleFiles;
+class SamplesWindows;
 class ViewMenuWindows;
 class WindowSystem;
 
@@ -46,6 +49,10 @@ public:
     // File > Open Sample, Save Sample and Save Sample As, and the file dialogs of Save Report
     // as PDF, go through these; without them those commands do nothing.
     void SetSampleFiles(SampleFiles* files) { Files = files; }
+    // File > Import reads lab files through these; without them it does nothing.
+    void SetLabFiles(LabFiles* files) { Labs = files; }
+    // View > Samples, which lists the samples of the last import.
+    void SetSamplesWindows(SamplesWindows* windows) { SampleList = windows; }
     // Save Report as PDF writes the report to the chosen path with this, while Print is
     // enabled and a method is ticked.
     void SetReportPdfCommand(std::function<void(const std::string& path)> command) {
@@ -78,6 +85,9 @@ public:
     // A sample file named at start or dropped on the window: asks about unsaved changes, then
     // opens it. Returns whether the form now holds the file.
     bool OpenSampleFile(const std::string& path);
+    // A sample of the last import (chosen in View > Samples): asks about unsaved changes,
+    // then fills the form with it as Open does, tied to no file. Returns whether it did.
+    bool OpenImportedSample(const ImportedSample& sample);
     // A paste into a field by any route (Ctrl+V, Shift+Insert, the context menu, the middle
     // button) with the clipboard's text. A text of several lines into Percent or Dia is a lab
     // table (PasteTable). Into a numeric field a single value, or for Percent and Dia a single
@@ -107,8 +117,10 @@ public:
     bool MenuPrintEnabled() const { return PrintEnabled; } // Save Report as PDF follows it
     // The file's name before the window caption once a sample file is opened or saved, with
     // a "*" while the form differs from the file.
-    std::string WindowTitle() const { return Document.WindowTitle(Modified()); }
-    bool Modified() const { return Document.Modified(FormSample()); }
+    // An imported sample, tied to no file, is named instead: "BH1 1.00 B 3* - Kolvaro".
+    std::string WindowTitle() const;
+    // The form differs from its file, or from the imported sample it was filled with.
+    bool Modified() const;
     const std::string& SampleFilePath() const { return Document.FilePath(); }
     // Why output ("report", "curve", "summary") may not be written to target: it is the open
     // sample's file. Empty when it may.
@@ -122,8 +134,23 @@ public:
     // "Water at 20 °C, ν = 1.0034 mm²/s" below the results panel while the results of a run
     // at a given temperature are shown; empty otherwise, so the form is as it always was.
     std::string WaterCaptionText() const;
+    // A sample entered as masses retained (a file of masses opened, or a whole table of them
+    // pasted from the first row): the form shows the % finer that the calculation reads, and
+    // the masses are what Save writes. Editing a sieve row lets the masses go; the sample is
+    // then one of % finer. Nothing when the sample is not of masses.
+    const std::optional<SampleMasses>& Masses() const { return SampleOfMasses; }
+    // The pan's diameter field, shown while the sample is of masses whose pan holds soil: its
+    // text (empty: half the finest sieve, assumed) and that assumed value ("0.0375").
+    bool PanDiameterShown() const;
+    const std::string& PanDiameterText() const;
+    std::string PanDiameterAssumedText() const;
+    // The user changed the pan's diameter: the 0 % row follows when the text is a diameter
+    // the masses take; the results are hidden. A text they do not take is named on Calculate.
+    void SetPanDiameter(const std::string& text);
     // View > Grain-Size Curve and View > Summary: enabled exactly while the results are shown.
     bool MenuViewEnabled() const { return ViewEnabled; }
+    // View > Samples: enabled once an import has held samples.
+    bool MenuSamplesEnabled() const { return SamplesEnabled; }
     // Outer position and size, twips, frame included.
     int Left() const { return WindowLeft; }
     int Top() const { return WindowTop; }
@@ -171,12 +198,27 @@ private:
     void ChooseWaterTemperature();
     void WaterChanged();
 
+    // The sample of masses (Form1Masses.cpp).
+    // The masses now describe the sieve rows: the rows take their % finer.
+    void TakeMasses(std::optional<SampleMasses> masses);
+    void LetMassesGo();
+    // Why the masses give no % finer (the pan's diameter), or empty.
+    std::string MassesProblem() const;
+
     // The sample-file commands.
     void NewSample();
     // The form belongs to no file any more: the title loses the file's name.
     void DetachFile();
+    // The form is no longer the imported sample it was filled with.
+    void ForgetImport();
     void OpenSample();
     bool OpenPath(const std::string& path);
+    // The sample's texts into the fields, as Open puts a file's; the results are hidden.
+    void FillForm(const SampleRows& sample);
+    // File > Import (Form1Import.cpp).
+    void ImportLabFile();
+    bool ImportPath(const std::string& path);
+    void FillFromImport(const ImportedSample& sample);
     bool SaveSample();
     bool SaveSampleAs();
     bool SaveTo(const std::string& path);
@@ -192,11 +234,23 @@ private:
     ViewMenuWindows* Results = nullptr;
     std::function<void()> PrintCommand;
     SampleFiles* Files = nullptr;
+    LabFiles* Labs = nullptr;
+    SamplesWindows* SampleList = nullptr;
+    // The imported sample the form was filled with while it is tied to no file: its name and
+    // its texts as filled.
+    struct ImportedOrigin {
+        std::string Name;
+        Sample Texts;
+    };
+    std::optional<ImportedOrigin> Imported;
+    bool SamplesEnabled = false;
     std::function<void(const std::string&)> ReportPdfCommand;
     WaterTemperatureDialog WaterDialog;
     std::string WaterTemperatureText;
     std::string ShownWaterCaption;
     SampleDocument Document;
+    std::optional<SampleMasses> SampleOfMasses;
+    bool FillingFromMasses = false; // the rows are being set from the masses
     bool ShownModified = false;
     bool Filling = false; // an opened file is being put into the fields
     bool Ending = false;  // the program is ending; nothing more is asked

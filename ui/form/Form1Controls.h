@@ -124,6 +124,8 @@ enum class MenuItem {
     Summary,          // View > Summary
     WaterTemperature, // Options > Water Temperature
     AllMethods,       // View > All Methods
+    ImportLabFile,    // File > Import
+    Samples,          // View > Samples
 };
 
 } // namespace Kolvaro

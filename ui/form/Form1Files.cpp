@@ -7,6 +7,7 @@
 #include "calc/MessageBoxCode.h"
 #include "report/PrintReport.h"
 #include "samplefile/SampleFields.h"
+#include "ui/form/Form1Layout.h"
 #include "ui/form/Form1View.h"
 #include "ui/form/SampleFiles.h"
 
@@ -14,6 +15,7 @@ namespace Kolvaro {
 namespace {
 
 constexpr const char* SaveChangesTitle = "SAVE CHANGES?";
+constexpr const char* ReplaceMassesTitle = "REPLACE MASSES?";
 
 // Company .. CompactionUma are the sample file's fields in the order of its captions.
 constexpr ControlId FieldControl(std::size_t index) {
@@ -21,6 +23,18 @@ constexpr ControlId FieldControl(std::size_t index) {
 }
 
 } // namespace
+
+bool Form1::Modified() const {
+    const Sample texts = FormSample();
+    return Document.Modified(texts, SampleOfMasses) ||
+           (!Document.HasFile() && Imported && texts != Imported->Texts);
+}
+
+std::string Form1::WindowTitle() const {
+    if (Document.HasFile() || !Imported)
+        return Document.WindowTitle(Modified());
+    return Imported->Name + (Modified() ? "*" : "") + " - " + Layout::WindowCaption;
+}
 
 Sample Form1::FormSample() const {
     Sample sample;
@@ -49,11 +63,15 @@ bool Form1::AskToSaveChanges() {
     if (!Modified())
         return true;
     // Cancel by default: Enter never writes over the file by accident.
-    const int answer = ShowMessageBox(Document.SaveChangesQuestion(), SaveChangesTitle,
+    const std::string question = Document.HasFile()
+                                     ? Document.SaveChangesQuestion()
+                                     : "\r\n\r\nSave the changes to the imported sample " +
+                                           Imported->Name + " as a sample file?";
+    const int answer = ShowMessageBox(question, SaveChangesTitle,
                                       MessageBoxCode::YesNoCancel + MessageBoxCode::Question +
                                           MessageBoxCode::DefaultButton3);
     if (answer == MessageBoxCode::AnswerYes)
-        return SaveTo(Document.FilePath());
+        return SaveSample();
     return answer == MessageBoxCode::AnswerNo;
 }
 
@@ -65,8 +83,19 @@ void Form1::NewSample() {
         SetText(field, "");
     SetWaterTemperature(""); // a new sample starts with the program's fixed water
     Filling = false;
+    ForgetImport();
+    LetMassesGo();
     DetachFile();
     GiveFocus(Control::Company);
+}
+
+void Form1::ForgetImport() {
+    if (!Imported)
+        return;
+    Imported.reset();
+    ShownModified = false;
+    if (View != nullptr)
+        View->TitleChanged();
 }
 
 void Form1::DetachFile() {
@@ -99,6 +128,19 @@ bool Form1::OpenPath(const std::string& path) {
                      "The file " + path + " cannot be read as a sample:\r\n" + problem);
         return false;
     }
+    ForgetImport();
+    FillForm(sample);
+    // Masses retained: the form shows their % finer, and Save writes the masses back.
+    TakeMasses(sample.Masses);
+    Document.Attach(path, FormSample(), text.Text, SampleOfMasses);
+    ShownModified = false;
+    if (View != nullptr)
+        View->TitleChanged();
+    GiveFocus(Control::Percent(0));
+    return true;
+}
+
+void Form1::FillForm(const SampleRows& sample) {
     Filling = true;
     for (std::size_t index = 0; index < SampleFieldCaptions.size(); ++index)
         SetText(FieldControl(index), SampleFieldText(sample, index));
@@ -109,23 +151,11 @@ bool Form1::OpenPath(const std::string& path) {
     SetWaterTemperature(sample.WaterTemperature);
     Filling = false;
     InvalidateResults(); // also when the file held what the form did
-    if (!sample.Note.empty()) {
-        // Masses retained, now held as % finer: the file is left as the lab wrote it, and
-        // Save asks where the % finer rows go rather than write them over the masses.
-        DetachFile();
-        GiveFocus(Control::Percent(0));
-        return true;
-    }
-    Document.Attach(path, FormSample(), text.Text);
-    ShownModified = false;
-    if (View != nullptr)
-        View->TitleChanged();
-    GiveFocus(Control::Percent(0));
-    return true;
 }
 
 bool Form1::SaveSample() {
-    if (!Document.HasFile())
+    // A file of masses whose form now holds % finer: the rows go to a file the user names.
+    if (!Document.HasFile() || Document.WouldWriteFinerOverMasses(Document.FilePath(), Masses()))
         return SaveSampleAs();
     return SaveTo(Document.FilePath());
 }
@@ -140,18 +170,30 @@ bool Form1::SaveSampleAs() {
 bool Form1::SaveTo(const std::string& path) {
     if (Files == nullptr)
         return false;
-    const std::string text = Document.FileTextFor(FormSample());
-    std::string problem;
-    if (text.size() > MaxSampleFileBytes)
+    if (Document.WouldWriteFinerOverMasses(path, Masses())) {
+        // Never silently: the masses the lab weighed would be gone from the file.
+        const int answer = ShowMessageBox(
+            "\r\n\r\n" + Document.FileName() +
+                " holds masses retained. Write the form's % finer rows over them?",
+            ReplaceMassesTitle,
+            MessageBoxCode::YesNo + MessageBoxCode::Exclamation + MessageBoxCode::DefaultButton2);
+        if (answer != MessageBoxCode::AnswerYes)
+            return false;
+    }
+    const std::string text = Document.FileTextFor(FormSample(), Masses());
+    // A pan's diameter that the masses do not take would make a file that cannot be read.
+    std::string problem = MassesProblem();
+    if (problem.empty() && text.size() > MaxSampleFileBytes)
         problem = "the sample is larger than 1 MiB";
-    else
+    if (problem.empty())
         problem = Files->WriteFile(path, text);
     if (!problem.empty()) {
         ShowErrorBox(LastRun.State, *this,
                      "The sample could not be written to the file " + path + ": " + problem + ".");
         return false;
     }
-    Document.Attach(path, FormSample(), text);
+    Document.Attach(path, FormSample(), text, Masses());
+    Imported.reset(); // the title below names the file
     ShownModified = false;
     if (View != nullptr)
         View->TitleChanged();

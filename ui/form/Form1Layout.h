@@ -55,6 +55,11 @@ inline constexpr double BoldFontPoints = 8.25;
 // The water line below the results panel, right of the logo box's caption; no control of the
 // form, so it holds no TabIndex.
 inline constexpr TwipsRect WaterCaptionBounds{4320, 6780, 5055, 195}; // right-aligned
+// The pan's diameter of a sample of masses retained, on the water line's left: no control of
+// the form either (no TabIndex), hidden unless the sample is of masses.
+inline constexpr const char* PanDiameterCaption = "Pan Diameter (mm):";
+inline constexpr TwipsRect PanDiameterLabelBounds{4080, 6780, 1575, 195}; // right-aligned, bold
+inline constexpr TwipsRect PanDiameterFieldBounds{5715, 6720, 855, 315};
 
 std::span<const FieldLayout> Fields();
 std::span<const LabelLayout> Labels();

@@ -193,6 +193,7 @@ constexpr LineLayout LineTable[] = {
 constexpr MenuLayout MenuTable[] = {
     {MenuItem::NewSample, "&New Sample", "&File", "Ctrl+N"},
     {MenuItem::OpenSample, "&Open Sample\u2026", "&File", "Ctrl+O"},
+    {MenuItem::ImportLabFile, "&Import\u2026", "&File"},
     {MenuItem::SaveSample, "&Save Sample", "&File", "Ctrl+S"},
     {MenuItem::SaveSampleAs, "Save Sample &As\u2026", "&File"},
     {MenuItem::Print, "&Print", "&File", nullptr, true},
@@ -203,6 +204,7 @@ constexpr MenuLayout MenuTable[] = {
     {MenuItem::Curve, "Grain-Size &Curve", "&View"},
     {MenuItem::Summary, "&Summary", "&View"},
     {MenuItem::AllMethods, "&All Methods", "&View"},
+    {MenuItem::Samples, "Sa&mples", "&View", nullptr, true},
     {MenuItem::WaterTemperature, "&Water Temperature\u2026", "&Options"},
     {MenuItem::Background, "&Background", "&Help"},
     {MenuItem::Instruct, "&Instructions", "&Help"},

@@ -157,6 +157,20 @@ bool Form1::PasteTable(ControlId field, const std::string& text) {
         if (fillsDia)
             SetText(Control::Dia(row), "");
     }
+    // Masses that now make up every sieve row stay masses; pasted into rows of their own
+    // among others, they are % finer like any table.
+    if (table->Masses && firstRow == 0) {
+        bool whole = true;
+        for (int row = 0; row < MaxSieveRows; ++row) {
+            const bool inTable = row < endRow;
+            const auto i = static_cast<std::size_t>(row);
+            whole = whole &&
+                    Text(Control::Percent(row)) == (inTable ? table->Rows[i].Percent : "") &&
+                    Text(Control::Dia(row)) == (inTable ? table->Rows[i].Dia : "");
+        }
+        if (whole)
+            TakeMasses(table->Masses);
+    }
     return true;
 }
 

@@ -59,6 +59,13 @@ void Form1::Calculate() {
         ShowErrorBox(LastRun.State, *this, SampleWaterProblem(sample));
         return;
     }
+    // A pan's diameter that the masses do not take: the rows would not be the masses'.
+    if (const std::string problem = MassesProblem(); !problem.empty()) {
+        ShowErrorBox(LastRun.State, *this,
+                     "The sieve rows cannot be worked out from the masses retained: " + problem +
+                         ".");
+        return;
+    }
     RunCalculation(LastRun, sample.Input, this, *water);
     WaterChanged();
 }
@@ -130,6 +137,7 @@ void Form1::ClearInputs() {
         SetText(Control::Percent(calc.RowIndex), "");
         SetText(Control::Dia(calc.RowIndex), "");
     }
+    ForgetImport();
     DetachFile();
     GiveFocus(Control::SampleID);
 }

@@ -21,8 +21,13 @@ public:
     virtual void TitleChanged() {}
     // The View menu's items were enabled or disabled (MenuViewEnabled).
     virtual void MenuViewEnabledChanged() {}
+    // View > Samples was enabled (MenuSamplesEnabled).
+    virtual void MenuSamplesEnabledChanged() {}
     // The line below the results panel (Form1::WaterCaptionText) changed.
     virtual void WaterCaptionChanged() {}
+    // The pan's diameter (Form1::PanDiameterShown, PanDiameterText, PanDiameterAssumedText)
+    // changed: a sample of masses opened or let go, or its pan's diameter set.
+    virtual void PanDiameterChanged() {}
 };
 
 } // namespace Kolvaro

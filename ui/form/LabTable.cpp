@@ -49,6 +49,8 @@ std::optional<LabTable> ParseLabTable(std::string_view text) {
     }
     pasted.Rows = std::move(table.Rows);
     pasted.Columns = table.Columns;
+    if (table.Masses)
+        pasted.Masses = SampleMasses{std::move(table.MassRows), {}};
     return pasted;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "samplefile/SampleMasses.h"
 #include "samplefile/SieveTable.h"
 
 namespace Kolvaro {
@@ -18,6 +19,8 @@ struct LabTable {
     std::vector<SieveTableRow> Rows; // in form order, Line the line of the pasted text
     SieveTableColumns Columns = SieveTableColumns::Both;
     std::string Error; // empty when every row can be entered
+    // A table of masses retained: the masses as pasted, whose % finer Rows are.
+    std::optional<SampleMasses> Masses;
 };
 
 // Nothing when text is a single line (trailing line breaks aside): that is a paste into a

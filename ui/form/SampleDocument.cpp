@@ -11,24 +11,37 @@ std::string SampleDocument::FileName() const {
     return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
-void SampleDocument::Attach(const std::string& path, const Sample& texts, std::string fileText) {
+void SampleDocument::Attach(const std::string& path, const Sample& texts, std::string fileText,
+                            std::optional<SampleMasses> masses) {
     Path = path;
     Saved = texts;
     SavedText = std::move(fileText);
+    SavedMasses = std::move(masses);
 }
 
-std::string SampleDocument::FileTextFor(const Sample& texts) const {
+std::string SampleDocument::FileTextFor(const Sample& texts,
+                                        const std::optional<SampleMasses>& masses) const {
+    if (masses)
+        return HasFile() ? FormatMassesTextLike(texts, *masses, SavedText)
+                         : FormatMassesText(texts, *masses);
     return HasFile() ? FormatSampleTextLike(texts, SavedText) : FormatSampleText(texts);
+}
+
+bool SampleDocument::WouldWriteFinerOverMasses(const std::string& target,
+                                               const std::optional<SampleMasses>& masses) const {
+    return HasFile() && SavedMasses && !masses && (target == Path || SameFile(target, Path));
 }
 
 void SampleDocument::Detach() {
     Path.clear();
     Saved = {};
     SavedText.clear();
+    SavedMasses.reset();
 }
 
-bool SampleDocument::Modified(const Sample& texts) const {
-    return HasFile() && texts != Saved;
+bool SampleDocument::Modified(const Sample& texts,
+                              const std::optional<SampleMasses>& masses) const {
+    return HasFile() && (texts != Saved || masses != SavedMasses);
 }
 
 std::string SampleDocument::WindowTitle(bool modified) const {

@@ -171,7 +171,9 @@ void MainWindow::RefreshAll() {
         ControlChanged(id);
     MenuPrintEnabledChanged();
     MenuViewEnabledChanged();
+    MenuSamplesEnabledChanged();
     WaterCaptionChanged();
+    PanDiameterChanged();
 }
 
 QLineEdit* MainWindow::Field(ControlId id) const {
@@ -325,10 +327,54 @@ void MainWindow::WaterCaptionChanged() {
     WaterCaption->setHidden(caption.isEmpty());
 }
 
+// Not a control of the form either: made when a sample of masses retained first needs it, so
+// that the window of % finer samples, screen readers' view of it included, is as it was; after
+// the form's controls in the tab order.
+void MainWindow::CreatePanDiameter() {
+    PanLabel = new QLabel(QString::fromUtf8(Layout::PanDiameterCaption), ClientArea);
+    PanLabel->setTextFormat(Qt::PlainText);
+    PanLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    PanLabel->setFont(BoldCaptionFont());
+    PanLabel->setGeometry(Twips.Rect(Layout::PanDiameterLabelBounds));
+    PanField = new QLineEdit(ClientArea);
+    PanField->setGeometry(Twips.Rect(Layout::PanDiameterFieldBounds));
+    PanField->setAccessibleName(QStringLiteral("Pan Diameter (mm)"));
+    PanField->installEventFilter(Drop);
+    PanLabel->setBuddy(PanField);
+    connect(PanField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Form.SetPanDiameter(text.toStdString()); });
+}
+
+void MainWindow::PanDiameterChanged() {
+    const bool shown = Form.PanDiameterShown();
+    if (PanField == nullptr && !shown)
+        return;
+    if (PanField == nullptr)
+        CreatePanDiameter();
+    const QString text = QString::fromStdString(Form.PanDiameterText());
+    if (PanField->text() != text) {
+        const QSignalBlocker blocker(PanField); // the view-model holds it already
+        PanField->setText(text);
+    }
+    const QString assumed = QString::fromStdString(Form.PanDiameterAssumedText());
+    PanField->setPlaceholderText(assumed);
+    PanField->setToolTip(shown ? "The diameter of the pan's 0 % row; empty: half the finest "
+                                 "sieve, " +
+                                     assumed + " mm, assumed"
+                               : QString());
+    PanLabel->setHidden(!shown);
+    PanField->setHidden(!shown);
+}
+
 void MainWindow::MenuViewEnabledChanged() {
     for (MenuItem item : {MenuItem::Curve, MenuItem::Summary, MenuItem::AllMethods})
         if (QAction* action = Action(item))
             action->setEnabled(Form.MenuViewEnabled());
+}
+
+void MainWindow::MenuSamplesEnabledChanged() {
+    if (QAction* action = Action(MenuItem::Samples))
+        action->setEnabled(Form.MenuSamplesEnabled());
 }
 
 void MainWindow::WindowGeometryChanged() {

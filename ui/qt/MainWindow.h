@@ -43,11 +43,17 @@ public:
     void FocusChanged() override;
     void MenuPrintEnabledChanged() override;
     void MenuViewEnabledChanged() override;
+    void MenuSamplesEnabledChanged() override;
     void WindowGeometryChanged() override;
     void TitleChanged() override;
     void WaterCaptionChanged() override;
     // The line below the results panel that names the water of a run at a given temperature.
     QLabel* WaterLabel() const { return WaterCaption; }
+    void PanDiameterChanged() override;
+    // The pan's diameter of a sample of masses retained, and its caption; nullptr until a
+    // sample of masses is first opened.
+    QLineEdit* PanDiameterField() const { return PanField; }
+    QLabel* PanDiameterLabel() const { return PanLabel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +67,7 @@ private:
     void CreateLabels();
     void CreateCheckBoxes();
     void SetTabOrder();
+    void CreatePanDiameter();
     void RefreshAll();
     void FocusWidgetChanged(QWidget* now);
     ControlId IdOf(const QWidget* widget) const;
@@ -77,6 +84,8 @@ private:
     TablePaste* Paste = nullptr;
     SampleFileDrop* Drop = nullptr;
     QLabel* WaterCaption = nullptr;
+    QLabel* PanLabel = nullptr;
+    QLineEdit* PanField = nullptr;
     std::array<QWidget*, Control::Count> Widgets{};
     std::array<const LabelLayout*, Control::Count> LabelLayouts{};
     std::map<MenuItem, QAction*> Actions;

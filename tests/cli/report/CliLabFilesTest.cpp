@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/report/OutputNames.h"
+#include "import/ImportedSamples.h"
 #include "tests/cli/report/ReportProcess.h"
 #include "tests/import/Ags4Fixtures.h"
 #include "tests/import/qt/SpreadsheetFixtures.h"
@@ -17,15 +18,17 @@
 namespace Kolvaro::Testing {
 namespace {
 
-// One sheet named Lab with a "% Finer" / "Dia (mm)" header and the rows given as cells
-// (numbers, or inline strings for anything else).
-Members OneSampleXlsx(const std::vector<std::pair<std::string, std::string>>& rows) {
+// One sheet named Lab with a "% Finer" / "Dia (mm)" header (or the one given) and the rows
+// given as cells (numbers, or inline strings for anything else).
+Members OneSampleXlsx(const std::vector<std::pair<std::string, std::string>>& rows,
+                      const std::pair<std::string, std::string>& header = {"% Finer", "Dia (mm)"}) {
     const auto cell = [](const std::string& ref, const std::string& text) {
         if (!text.empty() && text.find_first_not_of("0123456789.") == std::string::npos)
             return "<c r=\"" + ref + "\"><v>" + text + "</v></c>";
         return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
     };
-    std::string xml = "<row r=\"1\">" + cell("A1", "% Finer") + cell("B1", "Dia (mm)") + "</row>";
+    std::string xml =
+        "<row r=\"1\">" + cell("A1", header.first) + cell("B1", header.second) + "</row>";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string row = std::to_string(i + 2);
         xml += "<row r=\"" + row + "\">" + cell("A" + row, rows[i].first) +
@@ -186,6 +189,78 @@ TEST_F(CliLabFiles, SampleFileOfMassesWithItsPan) {
         EXPECT_EQ(run.ExitCode, 2) << bad;
         EXPECT_TRUE(run.Err.contains("is not a diameter above 0 mm")) << run.Err.toStdString();
     }
+}
+
+TEST_F(CliLabFiles, SpreadsheetOfMassesTakesThePanDiameter) {
+    const QString file =
+        Zip("masses.xlsx",
+            OneSampleXlsx({{"4", "0"}, {"2", "30"}, {"1", "40"}, {"0.5", "20"}, {"Pan", "10"}},
+                          {"Sieve (mm)", "Retained (g)"}));
+    const QString head = "File: " + file + ": Lab\nNote: Total mass 100 g";
+    const CalcRun assumed = RunKolvaroCalc({file});
+    EXPECT_EQ(assumed.ExitCode, 0) << assumed.Err.toStdString();
+    EXPECT_TRUE(assumed.Out.startsWith(head + "; pan taken at 0.25 mm (half the finest sieve)\n"))
+        << assumed.Out.toStdString();
+    const CalcRun given = RunKolvaroCalc({file, "--pan-diameter", "0.1"});
+    EXPECT_EQ(given.ExitCode, 0) << given.Err.toStdString();
+    EXPECT_TRUE(given.Out.startsWith(head + "\n+3\"")) << given.Out.toStdString();
+    EXPECT_NE(given.Out.mid(head.size()), assumed.Out.mid(head.size())); // the 0 % row moved
+    const CalcRun tooLarge = RunKolvaroCalc({file, "--pan-diameter", "0.5"});
+    EXPECT_EQ(tooLarge.ExitCode, 2);
+    EXPECT_TRUE(tooLarge.Err.contains("the pan's diameter 0.5 mm must be above 0 and below the "
+                                      "finest sieve, 0.5 mm"))
+        << tooLarge.Err.toStdString();
+    // The summary says whether the pan's diameter was assumed.
+    for (const bool pan : {false, true}) {
+        const QString pdf = QString::fromStdString(Path(pan ? "given.pdf" : "assumed.pdf"));
+        QStringList arguments{file, "--summary", pdf};
+        if (pan)
+            arguments << "--pan-diameter"
+                      << "0.1";
+        ASSERT_EQ(RunKolvaroCalc(arguments).ExitCode, 0);
+        const PdfPages summary = PdfPages::Load(pdf.toStdString());
+        ASSERT_FALSE(summary.Pages.empty());
+        EXPECT_NE(summary.Find(0, "retained,"), nullptr);
+        EXPECT_EQ(summary.Find(0, "assumed.") != nullptr, !pan);
+        EXPECT_EQ(summary.Find(0, "given.") != nullptr, pan);
+    }
+}
+
+// A lab file is read whole up to a limit of its own, far above a sample file's; beyond it,
+// refused by its size. Sparse files: nothing is written to the disk.
+TEST_F(CliLabFiles, LabFilesHaveALimitOfTheirOwn) {
+    const auto sparse = [this](const std::string& name, std::size_t size, const std::string& text) {
+        const QString path = Write(name, text);
+        QFile file(path);
+        EXPECT_TRUE(file.resize(static_cast<qint64>(size)));
+        return path;
+    };
+    // Past the sample file's 1 MiB, the AGS4 reader has the file: NUL bytes are its to refuse.
+    const QString twoMiB = sparse("two.ags", 2 * 1024 * 1024, TwoBoreholes);
+    const CalcRun read = RunKolvaroCalc({twoMiB});
+    EXPECT_EQ(read.ExitCode, 2);
+    EXPECT_FALSE(read.Err.contains("larger than")) << read.Err.toStdString();
+    const QString huge = sparse("huge.ags", MaxLabFileBytes + 1, TwoBoreholes);
+    const CalcRun refused = RunKolvaroCalc({huge});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err, "kolvaro-calc: " + huge + ": file is larger than 64 MiB\n");
+    // A spreadsheet of over 1 MiB (a picture in it, say) reads as any other.
+    std::string picture(2 * 1024 * 1024, '\0');
+    unsigned state = 12345;
+    for (char& byte : picture) {
+        state = state * 1103515245u + 12345u; // bytes that do not compress
+        byte = static_cast<char>(state >> 24);
+    }
+    Members members = TwoSampleXlsx();
+    members.emplace_back("xl/media/image1.png", picture);
+    const QString large = Zip("large.xlsx", members);
+    EXPECT_GT(QFile(large).size(), 2 * 1024 * 1024);
+    const CalcRun sheets = RunKolvaroCalc({large});
+    EXPECT_EQ(sheets.Err, "");
+    EXPECT_EQ(sheets.ExitCode, 0);
+    // A sample file keeps its own limit.
+    const QString big = sparse("big.txt", 2 * 1024 * 1024, "0 0.1\n");
+    EXPECT_EQ(RunKolvaroCalc({big}).Err, "kolvaro-calc: " + big + ": file is larger than 1 MiB\n");
 }
 
 TEST(OutputNames, SafeAndUnique) {

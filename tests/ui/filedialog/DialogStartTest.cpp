@@ -44,6 +44,7 @@ TEST_F(DialogStartTest, SavesBesideTheOpenSampleNamedAfterIt) {
         {"report", SavedFile::ReportPdf, "BH-3 S2.pdf"},
         {"summary", SavedFile::SummaryPdf, "BH-3 S2 summary.pdf"},
         {"curve", SavedFile::Curve, "BH-3 S2 curve.png"},
+        {"results of a lab file", SavedFile::Results, "BH-3 S2 results.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -91,6 +92,7 @@ TEST_F(DialogStartTest, UntitledNamesWithNoSample) {
         {"report", SavedFile::ReportPdf, "Kolvaro report.pdf"},
         {"summary", SavedFile::SummaryPdf, "Kolvaro summary.pdf"},
         {"curve", SavedFile::Curve, "Kolvaro curve.png"},
+        {"results", SavedFile::Results, "Kolvaro results.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

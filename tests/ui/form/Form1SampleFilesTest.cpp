@@ -176,7 +176,7 @@ TEST(Form1SampleFiles, TitleMarksTheFormDifferingFromItsFile) {
     EXPECT_NE(f.Files.Files["/lab/a.csv"].find("\n,1\n"), std::string::npos);
 }
 
-TEST(Form1SampleFiles, AFileOfMassesOpensAsPercentFinerAndIsNeverWrittenOver) {
+TEST(Form1SampleFiles, AFileOfMassesOpensAsPercentFinerAndSavesAsMasses) {
     FilesForm f;
     const std::string masses = "Sieve (mm),Retained (g)\n2,0\n1,50\nPan,50\n";
     f.Files.Files["/lab/masses.csv"] = masses;
@@ -186,12 +186,12 @@ TEST(Form1SampleFiles, AFileOfMassesOpensAsPercentFinerAndIsNeverWrittenOver) {
     EXPECT_EQ(f.Form.Text(Control::Percent(1)), "50");
     EXPECT_EQ(f.Form.Text(Control::Percent(2)), "100");
     EXPECT_EQ(f.Form.Text(Control::Dia(2)), "2");
-    EXPECT_EQ(f.Form.SampleFilePath(), "");
-    EXPECT_EQ(f.Form.WindowTitle(), Caption);
-    f.Files.Answers = {""};
-    f.Form.MenuClick(MenuItem::SaveSample); // asks where, and is cancelled
-    EXPECT_EQ(f.Files.Dialogs.back(), "save ");
-    EXPECT_EQ(f.Files.Files["/lab/masses.csv"], masses);
+    EXPECT_EQ(f.Form.SampleFilePath(), "/lab/masses.csv");
+    EXPECT_EQ(f.Form.WindowTitle(), "masses.csv - " + Caption);
+    f.Form.TextChanged(Control::SampleID, "S 4");
+    f.Form.MenuClick(MenuItem::SaveSample); // to its file, as masses
+    EXPECT_EQ(f.Files.Dialogs.back(), "open");
+    EXPECT_EQ(f.Files.Files["/lab/masses.csv"], "# Sample ID: S 4\n" + masses);
 }
 
 TEST(Form1SampleFiles, SaveWithoutAFileAsksWhereAndACancelChangesNothing) {

@@ -168,15 +168,21 @@ TEST_F(MainWindowTest, MenuBarHasFileCalculateViewOptionsAndHelp) {
     for (const QAction* action : top[0]->menu()->actions())
         file << (action->isSeparator() ? "-"
                                        : action->text() + " " + action->shortcut().toString());
-    EXPECT_EQ(file, QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O",
-                                 "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
-                                 "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
+    EXPECT_EQ(file,
+              QStringList({"&New Sample Ctrl+N", "&Open Sample\u2026 Ctrl+O", "&Import\u2026 ",
+                           "&Save Sample Ctrl+S", "Save Sample &As\u2026 ", "-", "&Print ",
+                           "Save Report as P&DF\u2026 ", "&Clear Inputs ", "-", "E&xit "}));
     EXPECT_EQ(top[1]->text(), "&Calculate");
     EXPECT_EQ(top[1]->menu(), nullptr);
     EXPECT_EQ(top[1], Window.Action(MenuItem::Calc));
     // The View menu sits between Calculate and Help; the others keep their places and keys.
     EXPECT_EQ(top[2]->text(), "&View");
-    ASSERT_EQ(top[2]->menu()->actions().size(), 3);
+    // Samples, after a separator, only once an import has held samples.
+    ASSERT_EQ(top[2]->menu()->actions().size(), 5);
+    EXPECT_TRUE(top[2]->menu()->actions()[3]->isSeparator());
+    EXPECT_EQ(top[2]->menu()->actions()[4], Window.Action(MenuItem::Samples));
+    EXPECT_EQ(Window.Action(MenuItem::Samples)->text(), "Sa&mples");
+    EXPECT_FALSE(Window.Action(MenuItem::Samples)->isEnabled());
     EXPECT_EQ(top[2]->menu()->actions()[0], Window.Action(MenuItem::Curve));
     EXPECT_EQ(Window.Action(MenuItem::Curve)->text(), "Grain-Size &Curve");
     EXPECT_EQ(Window.Action(MenuItem::Summary)->text(), "&Summary");
@@ -272,6 +278,46 @@ TEST_F(MainWindowFilesTest, CtrlVPastesALabTableIntoTheRows) {
     EXPECT_EQ(Window.Field(Control::Dia(4))->text(), "0.2");
     EXPECT_EQ(System.Beeps, 0);
     EXPECT_TRUE(System.Boxes.empty());
+}
+
+// The pan's diameter field is there only for a sample of masses whose pan holds soil: the
+// assumed value shown greyed, a typed one moving the 0 % row, gone again with the masses.
+TEST_F(MainWindowFilesTest, ThePanDiameterFieldFollowsTheSampleOfMasses) {
+    Files.Files["/lab/finer.csv"] = "0,0.1\n100,0.2\n";
+    Files.Files["/lab/m.csv"] = "Sieve (mm),Retained (g)\n2,0\n1,50\n0.3,25\nPan,25\n";
+    Files.Answers = {"/lab/finer.csv"};
+    Window.Action(MenuItem::OpenSample)->trigger();
+    EXPECT_EQ(Window.PanDiameterField(), nullptr) << "a window of % finer is as it was";
+
+    Files.Answers = {"/lab/m.csv"};
+    Window.Action(MenuItem::OpenSample)->trigger();
+    QLineEdit* pan = Window.PanDiameterField();
+    ASSERT_NE(pan, nullptr);
+    EXPECT_TRUE(pan->isVisible());
+    EXPECT_TRUE(Window.PanDiameterLabel()->isVisible());
+    EXPECT_EQ(Window.PanDiameterLabel()->text(), "Pan Diameter (mm):");
+    EXPECT_EQ(pan->text(), "");
+    EXPECT_EQ(pan->placeholderText(), "0.15");
+    EXPECT_EQ(Window.Field(Control::Dia(0))->text(), "0.15");
+    // Clear of the water line and the logo box's caption, inside the window.
+    const QRect water = Window.Scale().Rect(Layout::WaterCaptionBounds);
+    EXPECT_LE(pan->geometry().right(), water.right());
+    EXPECT_GE(Window.PanDiameterLabel()->geometry().left(),
+              Window.Label(Control::PrintLogoCaption)->geometry().right());
+    EXPECT_TRUE(Window.Client()->rect().contains(pan->geometry()));
+
+    pan->setFocus();
+    QTest::keyClicks(pan, "0.1");
+    EXPECT_EQ(Form.PanDiameterText(), "0.1");
+    EXPECT_EQ(Window.Field(Control::Dia(0))->text(), "0.1");
+    EXPECT_EQ(Window.windowTitle().toStdString(), "m.csv* - " + std::string(Layout::WindowCaption));
+    QTest::keyClick(pan, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Files.Files["/lab/m.csv"],
+              "# Pan Diameter (mm): 0.1\nSieve (mm),Retained (g)\n2,0\n1,50\n0.3,25\nPan,25\n");
+
+    TypeInto(Control::Percent(1), "1"); // a sieve row typed over: no masses any more
+    EXPECT_FALSE(pan->isVisible());
+    EXPECT_FALSE(Window.PanDiameterLabel()->isVisible());
 }
 
 TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {

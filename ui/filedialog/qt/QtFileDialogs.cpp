@@ -31,6 +31,10 @@ const SaveDialog& SaveDialogOf(SavedFile what) {
                                     {QStringLiteral("Text files (*.txt)"), QStringLiteral("txt")}}};
     static const SaveDialog Report{QStringLiteral("Save Report as PDF"), {Pdf}};
     static const SaveDialog Summary{QStringLiteral("Save Summary as PDF"), {Pdf}};
+    static const SaveDialog Results{
+        QStringLiteral("Export All"),
+        {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")},
+         {QStringLiteral("Excel workbook (*.xlsx)"), QStringLiteral("xlsx")}}};
     static const SaveDialog Curve{QStringLiteral("Save Curve As"),
                                   {{QStringLiteral("PNG picture (*.png)"), QStringLiteral("png")},
                                    {QStringLiteral("SVG picture (*.svg)"), QStringLiteral("svg")},
@@ -44,6 +48,8 @@ const SaveDialog& SaveDialogOf(SavedFile what) {
         return Summary;
     case SavedFile::Curve:
         return Curve;
+    case SavedFile::Results:
+        return Results;
     }
     return Sample;
 }
@@ -90,6 +96,20 @@ std::string QtFileDialogs::ChooseToOpen(QWidget* parent) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(
         {QStringLiteral("Sample files (*.csv *.txt)"), QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    Remember(path);
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string QtFileDialogs::ChooseLabFile(QWidget* parent) {
+    const DialogStart start = OpenStartNow();
+    QFileDialog dialog(parent, QStringLiteral("Import"), FromUtf8(start.Folder));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Lab files (*.xlsx *.ods *.ags)"), QStringLiteral("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();

@@ -31,6 +31,9 @@ public:
 
     // The file the user chose to open, empty when cancelled. The sample filter comes first.
     std::string ChooseToOpen(QWidget* parent);
+    // The lab file the user chose to import (File > Import), empty when cancelled; the lab
+    // files' filter comes first.
+    std::string ChooseLabFile(QWidget* parent);
     // The file the user chose to save to, with the chosen filter's extension when none was
     // typed; empty when cancelled. samplePath names the sample the file is named after.
     QString ChooseToSave(QWidget* parent, SavedFile what, const std::string& samplePath);

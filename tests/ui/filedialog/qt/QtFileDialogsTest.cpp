@@ -115,6 +115,8 @@ TEST_F(QtFileDialogsTest, NameTypedWithoutExtensionGetsTheChosenFilters) {
         {"report", SavedFile::ReportPdf, {}, "r", "r.pdf"},
         {"sample as text", SavedFile::Sample, "Text files (*.txt)", "s", "s.txt"},
         {"sample as proposed", SavedFile::Sample, {}, "t", "t.csv"},
+        {"results as proposed", SavedFile::Results, {}, "x1", "x1.csv"},
+        {"results as a workbook", SavedFile::Results, "Excel workbook (*.xlsx)", "x2", "x2.xlsx"},
     };
     OpenSample = At("samples/BH-3.csv").toStdString();
     for (const Case& c : cases) {
@@ -138,6 +140,18 @@ TEST_F(QtFileDialogsTest, SampleSaveOffersTheSampleFiltersFirst) {
     EXPECT_EQ(answer.Seen.Filters, (QStringList{"CSV files (*.csv)", "Text files (*.txt)"}));
     EXPECT_EQ(answer.Seen.SelectedFilter, "Text files (*.txt)") << "the file's own kind";
     EXPECT_EQ(Dialogs.LastFolder(), "") << "a cancelled dialog leaves no folder";
+}
+
+TEST_F(QtFileDialogsTest, ImportOffersTheLabFilesFirstAndStartsBesideTheOpenSample) {
+    OpenSample = At("samples/old.txt").toStdString();
+    DialogAnswer answer([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(Dialogs.ChooseLabFile(nullptr), "");
+    EXPECT_EQ(answer.Seen.Title, "Import");
+    EXPECT_EQ(answer.Seen.Folder, At("samples"));
+    EXPECT_EQ(answer.Seen.Name, "");
+    EXPECT_EQ(answer.Seen.Filters,
+              (QStringList{"Lab files (*.xlsx *.ods *.ags)", "All files (*)"}));
+    EXPECT_EQ(answer.Seen.SelectedFilter, "Lab files (*.xlsx *.ods *.ags)");
 }
 
 // With no sample open: home first; after a choice, the folder chosen, also in the next run.

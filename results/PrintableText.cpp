@@ -1,4 +1,4 @@
-#include "cli/PrintableText.h"
+#include "results/PrintableText.h"
 
 #include <ostream>
 

@@ -1,0 +1,14 @@
+#include "results/RoundTripNumber.h"
+
+#include <array>
+#include <charconv>
+
+namespace Kolvaro {
+
+std::string RoundTripNumber(double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace Kolvaro
