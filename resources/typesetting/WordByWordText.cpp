@@ -140,6 +140,37 @@ std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device, co
     return words;
 }
 
+// What names a font at a device's resolution in the keys of the laid-out texts; made once for
+// each of the few fonts a process draws in.
+const QString& FontKey(const QFont& font, QPaintDevice* device) {
+    struct Named {
+        QFont Font;
+        int DpiX;
+        int DpiY;
+        QString Key;
+    };
+    static std::vector<Named> named;
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    for (const Named& entry : named)
+        if (entry.DpiX == dpiX && entry.DpiY == dpiY && entry.Font == font &&
+            entry.Font.hintingPreference() == font.hintingPreference() &&
+            entry.Font.styleStrategy() == font.styleStrategy())
+            return entry.Key;
+    QString key = font.toString();
+    key += u'|';
+    key += QString::number(static_cast<int>(font.hintingPreference()));
+    key += u'|';
+    key += QString::number(static_cast<int>(font.styleStrategy()));
+    key += u'|';
+    key += QString::number(dpiX);
+    key += u'x';
+    key += QString::number(dpiY);
+    key += u'|';
+    named.push_back({font, dpiX, dpiY, std::move(key)});
+    return named.back().Key; // copied by the caller before the next font is named
+}
+
 // The laid-out words of a text in a font on a device, kept for the process: the report's
 // pages repeat their sample block, a batch of summaries its labels and notes. Dropped whole
 // when it grows past a bound (what a caller holds stays). Used from the thread that made the
@@ -148,16 +179,7 @@ std::shared_ptr<const std::vector<LaidOutWord>> WordsOf(const QFont& font, QPain
                                                         const QString& text) {
     static std::unordered_map<QString, std::shared_ptr<const std::vector<LaidOutWord>>> laidOut;
     constexpr std::size_t MostTexts = 20000;
-    QString key = font.toString();
-    key += u'|';
-    key += QString::number(static_cast<int>(font.hintingPreference()));
-    key += u'|';
-    key += QString::number(static_cast<int>(font.styleStrategy()));
-    key += u'|';
-    key += QString::number(device->logicalDpiX());
-    key += u'x';
-    key += QString::number(device->logicalDpiY());
-    key += u'|';
+    QString key = FontKey(font, device);
     key += text;
     const auto found = laidOut.find(key);
     if (found != laidOut.end())
