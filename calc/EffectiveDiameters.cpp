@@ -2,7 +2,9 @@
 
 #include "calc/EffectiveDiameters.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/SizeCurveSteps.h"
 
@@ -14,51 +16,59 @@ namespace {
 // a second point exactly here makes Zunker replace its first interval's term.
 constexpr double FineFractionDiameter = 0.0025;
 
-void AddFineFractionTerm(CalcState& state) {
-    const SizeCurve& curve = state.Curve;
-    if (curve.Point(1).Diameter < FineFractionDiameter)
-        state.Accumulator += 3.0 / 2.0 * (curve.Point(2).Fraction - curve.Point(1).Fraction) /
-                             curve.Point(1).Diameter;
+// The sums run on local values; the record gets the loop's last counter and the final sum,
+// as if the loop had kept them there on every step.
+double FineFractionTerm(const SizeCurve& curve) {
+    return 3.0 / 2.0 * (curve.Point(2).Fraction - curve.Point(1).Fraction) /
+           curve.Point(1).Diameter;
 }
 
 void KrugerDiameter(CalcState& state) {
-    const SizeCurve& curve = state.Curve;
-    state.Accumulator = 0.0;
-    for (state.LoopIndex = 1; state.LoopIndex <= state.RowCount - 1; ++state.LoopIndex) {
-        const SievePoint& p = curve.Point(state.LoopIndex);
-        const SievePoint& q = curve.Point(state.LoopIndex + 1);
-        state.Accumulator += 2.0 * ((q.Fraction - p.Fraction) / (q.Diameter + p.Diameter));
-    }
-    state.Methods.Method(Kruger).De = 1.0 / state.Accumulator;
+    const SievePoint* p = state.Curve.Points.data();
+    const int intervals = state.RowCount - 1;
+    double sum = 0.0;
+    for (int i = 0; i < intervals; ++i)
+        sum += 2.0 * ((p[i + 1].Fraction - p[i].Fraction) / (p[i + 1].Diameter + p[i].Diameter));
+    state.LoopIndex = static_cast<std::int16_t>(std::max(intervals + 1, 1));
+    state.Accumulator = sum;
+    state.Methods.Method(Kruger).De = 1.0 / sum;
 }
 
 void KozenyDiameter(CalcState& state) {
-    const SizeCurve& curve = state.Curve;
-    state.Accumulator = 0.0;
-    for (state.LoopIndex = 1; state.LoopIndex <= state.RowCount - 1; ++state.LoopIndex) {
-        const SievePoint& p = curve.Point(state.LoopIndex);
-        const SievePoint& q = curve.Point(state.LoopIndex + 1);
-        state.Accumulator +=
-            (q.Fraction - p.Fraction) * (q.Diameter + p.Diameter) / (2.0 * q.Diameter * p.Diameter);
+    const SievePoint* p = state.Curve.Points.data();
+    const int intervals = state.RowCount - 1;
+    double sum = 0.0;
+    for (int i = 0; i < intervals; ++i) {
+        const SievePoint& a = p[i];
+        const SievePoint& b = p[i + 1];
+        sum +=
+            (b.Fraction - a.Fraction) * (b.Diameter + a.Diameter) / (2.0 * b.Diameter * a.Diameter);
     }
-    AddFineFractionTerm(state);
-    state.Methods.Method(Kozeny).De = 1.0 / state.Accumulator;
+    if (state.Curve.Point(1).Diameter < FineFractionDiameter)
+        sum += FineFractionTerm(state.Curve);
+    state.LoopIndex = static_cast<std::int16_t>(std::max(intervals + 1, 1));
+    state.Accumulator = sum;
+    state.Methods.Method(Kozeny).De = 1.0 / sum;
 }
 
 void ZunkerDiameter(CalcState& state) {
-    const SizeCurve& curve = state.Curve;
-    state.Accumulator = 0.0;
-    for (state.LoopIndex = 1; state.LoopIndex <= state.RowCount - 1; ++state.LoopIndex) {
-        const SievePoint& p = curve.Point(state.LoopIndex);
-        const SievePoint& q = curve.Point(state.LoopIndex + 1);
-        state.Accumulator += (q.Fraction - p.Fraction) * (q.Diameter - p.Diameter) /
-                             (q.Diameter * p.Diameter * std::log(q.Diameter / p.Diameter));
+    const SievePoint* p = state.Curve.Points.data();
+    const int intervals = state.RowCount - 1;
+    double sum = 0.0;
+    for (int i = 0; i < intervals; ++i) {
+        const SievePoint& a = p[i];
+        const SievePoint& b = p[i + 1];
+        sum += (b.Fraction - a.Fraction) * (b.Diameter - a.Diameter) /
+               (b.Diameter * a.Diameter * std::log(b.Diameter / a.Diameter));
         // An assignment, not an addition: it replaces the first interval's term.
-        if (state.LoopIndex == 1 && q.Diameter == FineFractionDiameter)
-            state.Accumulator = 600.0 * q.Fraction;
+        if (i == 0 && b.Diameter == FineFractionDiameter)
+            sum = 600.0 * b.Fraction;
     }
-    AddFineFractionTerm(state);
-    state.Methods.Method(Zunker).De = 1.0 / state.Accumulator;
+    if (state.Curve.Point(1).Diameter < FineFractionDiameter)
+        sum += FineFractionTerm(state.Curve);
+    state.LoopIndex = static_cast<std::int16_t>(std::max(intervals + 1, 1));
+    state.Accumulator = sum;
+    state.Methods.Method(Zunker).De = 1.0 / sum;
 }
 
 } // namespace

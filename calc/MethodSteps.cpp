@@ -62,17 +62,19 @@ void SetCoefficients(CalcState& state) {
 
 void SetApplicability(CalcState& state) {
     for (int i = 1; i <= MethodCount; ++i)
-        state.Methods.Method(i).Applicability.assign(
-            MethodData[static_cast<std::size_t>(i - 1)].Applicability);
+        state.Methods.Method(i).Applicability =
+            MethodData[static_cast<std::size_t>(i - 1)].Applicability;
 }
 
+// The counter runs locally; the record is left with its value after the loop.
 void ComputeConductivities(CalcState& state, const CompactionFactors& factors) {
-    for (state.LoopIndex = 1; state.LoopIndex <= MethodCount; ++state.LoopIndex) {
-        MethodRecord& method = state.Methods.Method(state.LoopIndex);
+    const double waterFactor = state.Gravity / state.Viscosity;
+    for (int i = 1; i <= MethodCount; ++i) {
+        MethodRecord& method = state.Methods.Method(i);
         double b = 0.0;
-        if (DependsOnViscosity(state.LoopIndex, factors)) {
-            b = ((state.Gravity / state.Viscosity) * method.C) * method.Phi;
-        } else if (state.LoopIndex == Hazen) {
+        if (DependsOnViscosity(i, factors)) {
+            b = (waterFactor * method.C) * method.Phi;
+        } else if (i == Hazen) {
             b = *factors.Hazen;
             method.De = method.De / 10.0; // stays divided for the rest of the run
         } else {
@@ -80,6 +82,7 @@ void ComputeConductivities(CalcState& state, const CompactionFactors& factors) {
         }
         method.K = b * Square(method.De);
     }
+    state.LoopIndex = MethodCount + 1;
 }
 
 } // namespace Kolvaro

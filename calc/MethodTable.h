@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Kolvaro {
 
@@ -15,11 +16,11 @@ inline constexpr int MethodCount = 10; // methods numbered 1..10
 
 struct MethodRecord {
     std::string Name;
-    double C = 0.0;   // coefficient
-    double Phi = 0.0; // porosity function phi(n)
-    double De = 0.0;  // effective grain diameter, mm
-    double K = 0.0;   // hydraulic conductivity, cm/s
-    std::string Applicability;
+    double C = 0.0;                 // coefficient
+    double Phi = 0.0;               // porosity function phi(n)
+    double De = 0.0;                // effective grain diameter, mm
+    double K = 0.0;                 // hydraulic conductivity, cm/s
+    std::string_view Applicability; // MethodData's text, not a copy
 };
 
 // Method numbers; the number is also the index of the results row, print box and formula sheet.

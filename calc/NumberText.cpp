@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -58,32 +59,33 @@ struct Scan {
 };
 
 // The common case of a typed number, digits with at most one point and at most 15 digits in
-// all and no exponent: the digits as an integer divided by a power of ten, both exact, so the
-// one division rounds correctly. Length 0 when the text needs the general reader.
+// all and no exponent: the digits as an integer, exact, and for decimals that integer divided
+// by a power of ten, also exact, so the one division rounds correctly; a whole number needs
+// no division. Length 0 when the text needs the general reader.
 Scan ScanSimpleDecimal(std::string_view body) {
     static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* const begin = body.data();
+    const char* const end = begin + body.size();
+    const char* c = begin;
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool point = false;
-    std::size_t i = 0;
-    for (; i < body.size(); ++i) {
-        const char c = body[i];
-        if (IsDigit(c)) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    for (; c != end && IsDigit(*c); ++c)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - '0');
+    const auto integerDigits = c - begin;
+    std::ptrdiff_t decimals = 0;
+    if (c != end && *c == '.') {
+        const char* const first = ++c;
+        for (; c != end && IsDigit(*c); ++c)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - '0');
+        decimals = c - first;
     }
-    const bool exponentFollows = i < body.size() && (body[i] == 'e' || body[i] == 'E');
+    const auto digits = integerDigits + decimals;
+    const bool exponentFollows = c != end && (*c == 'e' || *c == 'E');
     if (digits == 0 || digits > 15 || exponentFollows)
         return {};
-    return {.Value = static_cast<double>(mantissa) / PowersOfTen[decimals], .Length = i};
+    const auto value = static_cast<double>(mantissa);
+    return {.Value = decimals == 0 ? value : value / PowersOfTen[decimals],
+            .Length = static_cast<std::size_t>(c - begin)};
 }
 
 // Reads the longest number at the start of text: an optional sign, then digits and/or a

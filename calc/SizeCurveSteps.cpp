@@ -11,30 +11,58 @@ namespace Kolvaro {
 
 using namespace SizeClasses;
 
+namespace {
+
+// The bounds of a curve query, kept locally while the points are searched; the record gets
+// them once, as they stand when the search ends (a bound the search did not reach keeps the
+// record's earlier value).
+struct QueryBounds {
+    double LowerFraction;
+    double LowerDiameter;
+    double UpperFraction;
+    double UpperDiameter;
+
+    explicit QueryBounds(const CalcState& state)
+        : LowerFraction(state.LowerFraction), LowerDiameter(state.LowerDiameter),
+          UpperFraction(state.UpperFraction), UpperDiameter(state.UpperDiameter) {}
+    void WriteTo(CalcState& state) const {
+        state.LowerFraction = LowerFraction;
+        state.LowerDiameter = LowerDiameter;
+        state.UpperFraction = UpperFraction;
+        state.UpperDiameter = UpperDiameter;
+    }
+};
+
+} // namespace
+
 double DiameterAtFraction(CalcState& state, double fraction) {
     state.DiameterQueryFraction = fraction;
-    const SizeCurve& curve = state.Curve;
-    for (int i = 1; i <= state.RowCount; ++i) {
-        const SievePoint& point = curve.Point(i);
+    QueryBounds bounds(state);
+    const SievePoint* points = state.Curve.Points.data();
+    const int count = state.RowCount;
+    for (int i = 0; i < count; ++i) {
+        const SievePoint& point = points[i];
         if (point.Fraction < fraction) {
-            state.LowerFraction = point.Fraction;
-            state.LowerDiameter = point.Diameter;
+            bounds.LowerFraction = point.Fraction;
+            bounds.LowerDiameter = point.Diameter;
         }
         if (point.Fraction == fraction) {
+            bounds.WriteTo(state);
             state.DiameterQueryResult = point.Diameter;
             return state.DiameterQueryResult;
         }
         if (point.Fraction > fraction) {
-            state.UpperFraction = point.Fraction;
-            state.UpperDiameter = point.Diameter;
+            bounds.UpperFraction = point.Fraction;
+            bounds.UpperDiameter = point.Diameter;
             break;
         }
     }
+    bounds.WriteTo(state);
     // Geometric in the diameter, weights linear in the fraction.
-    const double span = state.UpperFraction - state.LowerFraction;
+    const double span = bounds.UpperFraction - bounds.LowerFraction;
     state.DiameterQueryResult =
-        std::pow(state.LowerDiameter, (state.UpperFraction - fraction) / span) *
-        std::pow(state.UpperDiameter, (fraction - state.LowerFraction) / span);
+        std::pow(bounds.LowerDiameter, (bounds.UpperFraction - fraction) / span) *
+        std::pow(bounds.UpperDiameter, (fraction - bounds.LowerFraction) / span);
     return state.DiameterQueryResult;
 }
 
@@ -49,28 +77,33 @@ double FractionAtDiameter(CalcState& state, double diameter) {
         state.FractionQueryResult = 1.0;
         return state.FractionQueryResult;
     }
-    for (int i = 1; i <= state.RowCount; ++i) {
-        const SievePoint& point = curve.Point(i);
+    QueryBounds bounds(state);
+    const SievePoint* points = curve.Points.data();
+    const int count = state.RowCount;
+    for (int i = 0; i < count; ++i) {
+        const SievePoint& point = points[i];
         if (point.Diameter < diameter) {
-            state.LowerFraction = point.Fraction;
-            state.LowerDiameter = point.Diameter;
+            bounds.LowerFraction = point.Fraction;
+            bounds.LowerDiameter = point.Diameter;
         }
         if (point.Diameter == diameter) {
+            bounds.WriteTo(state);
             state.FractionQueryResult = point.Fraction;
             return state.FractionQueryResult;
         }
         if (point.Diameter > diameter) {
-            state.UpperFraction = point.Fraction;
-            state.UpperDiameter = point.Diameter;
+            bounds.UpperFraction = point.Fraction;
+            bounds.UpperDiameter = point.Diameter;
             break;
         }
     }
+    bounds.WriteTo(state);
     // Geometric in the fraction, weights linear in the diameter. A lower fraction of 0 gives
     // 0^x with 0 < x < 1, which is 0: the curve stays 0 below the second point's diameter.
-    const double span = state.UpperDiameter - state.LowerDiameter;
+    const double span = bounds.UpperDiameter - bounds.LowerDiameter;
     state.FractionQueryResult =
-        std::pow(state.LowerFraction, (state.UpperDiameter - diameter) / span) *
-        std::pow(state.UpperFraction, (diameter - state.LowerDiameter) / span);
+        std::pow(bounds.LowerFraction, (bounds.UpperDiameter - diameter) / span) *
+        std::pow(bounds.UpperFraction, (diameter - bounds.LowerDiameter) / span);
     return state.FractionQueryResult;
 }
 

@@ -3,8 +3,15 @@
 // negative zero comes back as 0); nlohmann escapes the texts. The line is put together
 // directly: building a document tree per sample costs more than the whole calculation.
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -19,23 +26,85 @@
 namespace Kolvaro {
 namespace {
 
+// Printable ASCII other than the quote and the backslash: the bytes a JSON string holds as
+// they stand.
+constexpr std::array<bool, 256> PlainAscii = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// The shortest round-trip texts of the doubles written last, by their bits: a line repeats
+// many values (d10 as five methods' de and in the description, the methods' constants), and
+// so do the lines of one run.
+class NumberTexts {
+public:
+    // The text of value, as std::to_chars writes it.
+    std::string_view Text(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        Entry& entry = Entries[(bits ^ (bits >> 29) ^ (bits >> 47)) % Entries.size()];
+        if (entry.Length == 0 || entry.Bits != bits) {
+            const auto result =
+                std::to_chars(entry.Text.data(), entry.Text.data() + entry.Text.size(), value);
+            entry.Bits = bits;
+            entry.Length = static_cast<std::uint8_t>(result.ptr - entry.Text.data());
+        }
+        return {entry.Text.data(), entry.Length};
+    }
+
+private:
+    struct Entry {
+        std::uint64_t Bits = 0;
+        std::uint8_t Length = 0; // 0: empty
+        std::array<char, 32> Text{};
+    };
+    std::array<Entry, 128> Entries{};
+};
+
+// One line of JSON, written into the writer's buffer, which grows by doubling; Line() is the
+// text so far.
 class JsonLine {
 public:
-    void Key(const char* key) {
-        Text += First ? "" : ",";
-        First = false;
-        Text += '"';
-        Text += key; // keys are fixed ASCII names
-        Text += "\":";
+    // The line is written into buffer, which the writer keeps from line to line: a line takes
+    // no allocation of its own once the buffer has grown to the longest.
+    JsonLine(std::string& buffer, NumberTexts& numbers) : Buffer(buffer), Numbers(numbers) {
+        if (Buffer.size() < 256)
+            Buffer.resize(256);
     }
-    void Add(const char* key, const std::string& value) {
+
+    std::string_view Line() const { return {Buffer.data(), Size}; }
+
+    void Raw(std::string_view text) { std::memcpy(Room(text.size()), text.data(), text.size()); }
+    void Raw(char c) { *Room(1) = c; }
+
+    void Key(std::string_view key) {
+        // Keys are fixed ASCII names.
+        char* out = Room(key.size() + 4);
+        if (!First)
+            *out++ = ',';
+        else
+            --Size; // the comma's place is not used
+        First = false;
+        *out++ = '"';
+        std::memcpy(out, key.data(), key.size());
+        out += key.size();
+        *out++ = '"';
+        *out = ':';
+    }
+    void Add(std::string_view key, std::string_view value) {
         Key(key);
+        if (PlainText(value)) {
+            AddPlain(value);
+            return;
+        }
         // File names need not be UTF-8; replace bad bytes rather than fail the line. JSON
         // escapes the C0 controls; DEL, the C1 controls and the line and paragraph separators
         // are escaped too, so the line sends a terminal nothing but text and the value a
         // reader gets back is still the name.
         const std::string dumped =
-            nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            nlohmann::json(std::string(value))
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         for (std::size_t i = 0; i < dumped.size(); ++i) {
             const auto byte = static_cast<unsigned char>(dumped[i]);
             const auto next = [&](std::size_t ahead) {
@@ -43,35 +112,118 @@ public:
                                                  : 0;
             };
             if (byte == 0x7F) {
-                Text += "\\u007f";
+                Raw("\\u007f");
             } else if (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
-                Text += Escaped(next(1));
+                Raw(Escaped(next(1)));
                 ++i;
             } else if (byte == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
-                Text += Escaped(0x2000u + next(2) - 0x80u);
+                Raw(Escaped(0x2000u + next(2) - 0x80u));
                 i += 2;
             } else {
-                Text += dumped[i];
+                Raw(dumped[i]);
             }
         }
     }
-    void Add(const char* key, double value) {
+    // Eight bytes, each printable ASCII other than the quote and the backslash.
+    static bool PlainWord(const unsigned char* bytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        // A byte is zero in (word ^ b * ones) exactly where it equals b; below 0x20 or at 0x7F
+        // and above show as a high bit in the sums.
+        const auto hasZero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+        const std::uint64_t belowSpace = (word - 0x20 * ones) & ~word & highs;
+        const std::uint64_t fromDelete = (word + 0x01 * ones) | word;
+        return ((belowSpace | (fromDelete & highs) | hasZero(word ^ ('"' * ones)) |
+                 hasZero(word ^ ('\\' * ones))) == 0);
+    }
+    // Well-formed UTF-8 with nothing to escape (no quote, backslash, C0 control, DEL, C1
+    // control, line or paragraph separator): nlohmann and the escapes above would write it as it
+    // stands, between quotes. Anything else takes that road.
+    static bool PlainText(std::string_view value) {
+        const auto* c = reinterpret_cast<const unsigned char*>(value.data());
+        const auto* const end = c + value.size();
+        const auto continuation = [&](std::ptrdiff_t ahead, unsigned char low, unsigned char high) {
+            return end - c > ahead && c[ahead] >= low && c[ahead] <= high;
+        };
+        while (c != end) {
+            // Eight bytes at a time while they are plain ASCII.
+            while (end - c >= 8 && PlainWord(c))
+                c += 8;
+            if (c == end)
+                break;
+            const unsigned char lead = *c;
+            if (PlainAscii[lead]) {
+                ++c;
+            } else if (lead < 0x80) {
+                return false;
+            } else if (lead >= 0xC2 && lead <= 0xDF) {
+                // C2 80..9F are the C1 controls.
+                if (!continuation(1, lead == 0xC2 ? 0xA0 : 0x80, 0xBF))
+                    return false;
+                c += 2;
+            } else if (lead >= 0xE0 && lead <= 0xEF) {
+                const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+                const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+                if (!continuation(1, low, high) || !continuation(2, 0x80, 0xBF))
+                    return false;
+                // E2 80 A8 and A9 are the line and paragraph separators.
+                if (lead == 0xE2 && c[1] == 0x80 && (c[2] == 0xA8 || c[2] == 0xA9))
+                    return false;
+                c += 3;
+            } else if (lead >= 0xF0 && lead <= 0xF4) {
+                const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+                const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+                if (!continuation(1, low, high) || !continuation(2, 0x80, 0xBF) ||
+                    !continuation(3, 0x80, 0xBF))
+                    return false;
+                c += 4;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+    void AddPlain(std::string_view value) {
+        char* out = Room(value.size() + 2);
+        *out++ = '"';
+        std::memcpy(out, value.data(), value.size());
+        out[value.size()] = '"';
+    }
+    void Add(std::string_view key, const std::string& value) { Add(key, std::string_view(value)); }
+    void Add(std::string_view key, const char* value) { Add(key, std::string_view(value)); }
+    void Add(std::string_view key, double value) {
         Key(key);
         // The engine's results are finite; null keeps the line valid JSON whatever happens.
-        // A negative zero is written as 0, as every other output shows it.
-        Text += std::isfinite(value) ? RoundTripNumber(WithoutNegativeZero(value)) : "null";
+        // A negative zero is written as 0, as every other output shows it. The shortest text
+        // that reads back as the same double, as RoundTripNumber gives it.
+        if (!std::isfinite(value)) {
+            Raw("null");
+            return;
+        }
+        Raw(Numbers.Text(WithoutNegativeZero(value)));
     }
-    void Add(const char* key, int value) {
+    void Add(std::string_view key, int value) {
         Key(key);
-        Text += std::to_string(value);
+        char* out = Room(16);
+        const auto result = std::to_chars(out, out + 16, value);
+        Size -= static_cast<std::size_t>(out + 16 - result.ptr);
     }
-    void Add(const char* key, bool value) {
+    void Add(std::string_view key, bool value) {
         Key(key);
-        Text += value ? "true" : "false";
+        Raw(value ? std::string_view("true") : std::string_view("false"));
     }
-    void AddNull(const char* key) {
+    // A name for the summary's list, as nlohmann's plain dump writes it.
+    void AddName(std::string_view name) {
+        if (PlainText(name))
+            AddPlain(name);
+        else
+            Raw(nlohmann::json(std::string(name)).dump());
+    }
+    void AddNull(std::string_view key) {
         Key(key);
-        Text += "null";
+        Raw("null");
     }
     static std::string Escaped(unsigned codePoint) {
         static constexpr char Hex[] = "0123456789abcdef";
@@ -81,18 +233,31 @@ public:
         return text;
     }
     void Open() {
-        Text += '{';
+        Raw('{');
         First = true;
     }
     void Close() {
-        Text += '}';
+        Raw('}');
         First = false;
     }
 
-    std::string Text;
-
 private:
+    // Room for n more bytes at the end of the line, which now counts them.
+    char* Room(std::size_t n) {
+        if (Buffer.size() - Size < n) [[unlikely]]
+            Grow(n);
+        char* out = Buffer.data() + Size;
+        Size += n;
+        return out;
+    }
+    [[gnu::noinline]] void Grow(std::size_t n) {
+        Buffer.resize(std::max(Buffer.size() * 2, Size + n));
+    }
+
+    std::string& Buffer;
+    std::size_t Size = 0;
     bool First = true;
+    NumberTexts& Numbers;
 };
 
 // k = K nu / g of the method, m^2 and darcy, for the water of its K; null where K is "N/A".
@@ -126,10 +291,11 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
     const MethodTable& methods = outcome.State.Methods;
     const std::array<RangeVerdict, MethodCount>& verdicts = outcome.Findings.Verdicts;
     line.Key("methods");
-    line.Text += '[';
+    line.Raw('[');
     for (int number = 1; number <= MethodCount; ++number) {
         const MethodRecord& method = methods.Method(number);
-        line.Text += number > 1 ? "," : "";
+        if (number > 1)
+            line.Raw(',');
         line.Open();
         line.Add("number", number);
         line.Add("name", method.Name);
@@ -139,12 +305,12 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
         line.Add("K", method.K);
         line.Add("applicability", method.Applicability);
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(number - 1)];
-        line.Add("rangeVerdict", std::string(RangeOutcomeKey(verdict.Outcome)));
+        line.Add("rangeVerdict", RangeOutcomeKey(verdict.Outcome));
         line.Add("rangeReason", verdict.Reason);
         AddPermeability(line, outcome, number);
         line.Close();
     }
-    line.Text += ']';
+    line.Raw(']');
 }
 
 // The further methods from the literature, in their own list after the ten: K (null where
@@ -155,19 +321,20 @@ void AddFurtherValues(JsonLine& line, const char* key, const std::vector<Further
     line.Key(key);
     line.Open();
     for (const FurtherValue& value : values)
-        line.Add(std::string(value.Symbol).c_str(), value.Value);
+        line.Add(value.Symbol, value.Value);
     line.Close();
 }
 
 void AddFurtherMethods(JsonLine& line, const CalcState& state) {
     line.Key("furtherMethods");
-    line.Text += '[';
+    line.Raw('[');
     bool first = true;
     for (const FurtherMethodResult& result : ComputeFurtherMethods(state)) {
-        line.Text += first ? "" : ",";
+        if (!first)
+            line.Raw(',');
         first = false;
         line.Open();
-        line.Add("name", std::string(result.Name));
+        line.Add("name", result.Name);
         if (result.K) {
             line.Add("K", *result.K);
             line.AddNull("refusal");
@@ -177,14 +344,14 @@ void AddFurtherMethods(JsonLine& line, const CalcState& state) {
         }
         AddFurtherValues(line, "diameters", result.Diameters);
         AddFurtherValues(line, "parameters", result.Parameters);
-        line.Add("range", std::string(FurtherMethodRecordOf(result.Method).RangeText));
-        line.Add("rangeVerdict", std::string(FurtherRangeKindKey(result.Verdict.Kind)));
+        line.Add("range", FurtherMethodRecordOf(result.Method).RangeText);
+        line.Add("rangeVerdict", FurtherRangeKindKey(result.Verdict.Kind));
         line.Add("rangeReason", result.Verdict.Reason);
         line.Add("usesRunWater", result.UsesRunWater);
-        line.Add("citation", std::string(result.CitationKey));
+        line.Add("citation", result.CitationKey);
         line.Close();
     }
-    line.Text += ']';
+    line.Raw(']');
 }
 
 // The spread of K over the methods within their stated ranges, as the summary gives it:
@@ -215,17 +382,19 @@ void AddSummary(JsonLine& line, const RunOutcome& outcome, MeanSet meanOver) {
         line.AddNull("highest");
     }
     line.Key("methods");
-    line.Text += '[';
+    line.Raw('[');
     for (std::size_t i = 0; i < summary.Methods.size(); ++i) {
-        line.Text += i > 0 ? "," : "";
-        line.Text += nlohmann::json(outcome.State.Methods.Method(summary.Methods[i]).Name).dump();
+        if (i > 0)
+            line.Raw(',');
+        line.AddName(outcome.State.Methods.Method(summary.Methods[i]).Name);
     }
     for (std::size_t i = 0; i < summary.FurtherMethods.size(); ++i) {
-        line.Text += i > 0 || !summary.Methods.empty() ? "," : "";
-        line.Text += nlohmann::json(std::string(summary.FurtherMethods[i])).dump();
+        if (i > 0 || !summary.Methods.empty())
+            line.Raw(',');
+        line.AddName(summary.FurtherMethods[i]);
     }
-    line.Text += ']';
-    line.Add("meanOver", std::string(MeanSetKey(meanOver)));
+    line.Raw(']');
+    line.Add("meanOver", MeanSetKey(meanOver));
     line.Close();
 }
 
@@ -238,7 +407,7 @@ void AddReading(JsonLine& line, const char* key, const char* valueKey,
     line.Open();
     line.Add(valueKey, reading.Value);
     line.Add("extrapolated", reading.Extrapolated());
-    line.Add("span", std::string(CurveSpanKey(reading.Span)));
+    line.Add("span", CurveSpanKey(reading.Span));
     line.Close();
 }
 
@@ -351,7 +520,7 @@ public:
     JsonWriter(std::ostream& out, MeanSet meanOver) : Out(out), MeanOver(meanOver) {}
 
     void Write(const SampleOutcome& outcome) override {
-        JsonLine line;
+        JsonLine line(Buffer, Numbers);
         line.Open();
         line.Add("file", outcome.File);
         line.Add("ok", !outcome.Error.has_value());
@@ -367,13 +536,15 @@ public:
             AddResults(line, outcome, MeanOver);
         }
         line.Close();
-        line.Text += '\n';
-        Out << line.Text;
+        line.Raw('\n');
+        Out << line.Line();
     }
 
 private:
     std::ostream& Out;
     MeanSet MeanOver;
+    std::string Buffer; // the lines' buffer (JsonLine)
+    NumberTexts Numbers;
 };
 
 } // namespace

@@ -8,23 +8,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <zip.h>
+#include "import/ZipLibrary.h"
 
 namespace Kolvaro {
 namespace {
 
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { Zip()->Discard(archive); }
 };
 struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { Zip()->Fclose(file); }
 };
 
-std::string OpenError(int code) {
+std::string OpenError(const ZipCalls& zip, int code) {
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    zip.ErrorInitWithCode(&error, code);
+    std::string text = zip.ErrorStrError(&error);
+    zip.ErrorFini(&error);
     return text;
 }
 
@@ -38,32 +38,39 @@ ZipMember ReadZipMember(const std::string& path, const std::string& member) {
         result.Error = std::string("cannot open file: ") + std::strerror(errno);
         return result;
     }
+    const ZipCalls* const library = Zip();
+    if (library == nullptr) {
+        ::close(fd);
+        result.Error = std::string("cannot read file: ") + ZipLibraryName + " cannot be loaded";
+        return result;
+    }
+    const ZipCalls& zip = *library;
     int code = 0;
-    const std::unique_ptr<zip_t, ArchiveCloser> archive(zip_fdopen(fd, ZIP_RDONLY, &code));
+    const std::unique_ptr<zip_t, ArchiveCloser> archive(zip.FdOpen(fd, ZIP_RDONLY, &code));
     if (!archive) {
         ::close(fd);
         result.Error = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
                            ? "not a spreadsheet file (not a zip archive)"
-                           : "cannot read file: " + OpenError(code);
+                           : "cannot read file: " + OpenError(zip, code);
         return result;
     }
-    const zip_int64_t index = zip_name_locate(archive.get(), member.c_str(), 0);
+    const zip_int64_t index = zip.NameLocate(archive.get(), member.c_str(), 0);
     if (index < 0) {
         return result;
     }
     result.Found = true;
     const std::unique_ptr<zip_file_t, FileCloser> file(
-        zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
+        zip.FopenIndex(archive.get(), static_cast<zip_uint64_t>(index), 0));
     if (!file) {
-        result.Error = "cannot unpack " + member + ": " + zip_strerror(archive.get());
+        result.Error = "cannot unpack " + member + ": " + zip.StrError(archive.get());
         return result;
     }
     // Read in chunks and stop one byte past the limit: the sizes an archive states may lie.
     std::array<char, 64 * 1024> chunk;
     while (result.Bytes.size() <= MaxZipMemberBytes) {
-        const zip_int64_t got = zip_fread(file.get(), chunk.data(), chunk.size());
+        const zip_int64_t got = zip.Fread(file.get(), chunk.data(), chunk.size());
         if (got < 0) {
-            result.Error = "cannot unpack " + member + ": " + zip_file_strerror(file.get());
+            result.Error = "cannot unpack " + member + ": " + zip.FileStrError(file.get());
             result.Bytes.clear();
             return result;
         }

@@ -1,9 +1,8 @@
 #include "report/qt/PrinterJob.h"
 
-#include <cups/cups.h>
-
 #include <optional>
 
+#include "report/qt/CupsLibrary.h"
 #include "report/qt/ReportPdf.h"
 
 namespace Kolvaro {
@@ -12,10 +11,10 @@ namespace {
 
 // Why the queue did not take the job. The service's answer is read first; the printer is then
 // asked for once more, since libcups reports a printer that has gone as a failed connection.
-PrinterJob Failure(const std::string& printer) {
+PrinterJob Failure(const CupsCalls& cups, const std::string& printer) {
     PrinterJob job;
-    const ipp_status_t status = cupsLastError();
-    if (const char* reason = cupsLastErrorString())
+    const ipp_status_t status = cups.LastError();
+    if (const char* reason = cups.LastErrorString())
         job.Reason = reason;
     // The service's sentence ends with its own full stop; the message adds one.
     while (!job.Reason.empty() && (job.Reason.back() == '.' || job.Reason.back() == ' '))
@@ -31,20 +30,25 @@ PrinterJob Failure(const std::string& printer) {
 }
 
 // Hands the document to the queue as a new job of one PDF document.
+// Without the print service's library there is no queue to take it.
 PrinterJob SendJob(const std::string& printer, const std::string& title, const QByteArray& pdf) {
-    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.c_str(), title.c_str(), 0, nullptr);
+    const CupsCalls* const library = Cups();
+    if (library == nullptr)
+        return {PrinterJobStatus::NotSent, 0, {}};
+    const CupsCalls& cups = *library;
+    const int id = cups.CreateJob(CUPS_HTTP_DEFAULT, printer.c_str(), title.c_str(), 0, nullptr);
     if (id <= 0)
-        return Failure(printer);
+        return Failure(cups, printer);
     const bool written =
-        cupsStartDocument(CUPS_HTTP_DEFAULT, printer.c_str(), id, title.c_str(), CUPS_FORMAT_PDF,
-                          1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
-                             static_cast<std::size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+        cups.StartDocument(CUPS_HTTP_DEFAULT, printer.c_str(), id, title.c_str(), CUPS_FORMAT_PDF,
+                           1) == HTTP_STATUS_CONTINUE &&
+        cups.WriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
+                              static_cast<std::size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
     // The document must be finished even after a failed write, to end the request.
-    const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, printer.c_str());
+    const ipp_status_t finished = cups.FinishDocument(CUPS_HTTP_DEFAULT, printer.c_str());
     if (!written || finished > IPP_STATUS_OK_CONFLICTING) {
-        PrinterJob job = Failure(printer);
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.c_str(), id, 0);
+        PrinterJob job = Failure(cups, printer);
+        cups.CancelJob2(CUPS_HTTP_DEFAULT, printer.c_str(), id, 0);
         return job;
     }
     PrinterJob job;

@@ -100,7 +100,7 @@ void PrintTable(PrintingSurface& surface, SummaryCanvas& canvas, const CalcState
         }
         PrintRightAligned(surface, FormatDecimals(method.De, 4, separator), DeRightEdge,
                           PrintEnd::StayOnLine);
-        PrintAt(surface, RangeX, method.Applicability);
+        PrintAt(surface, RangeX, std::string(method.Applicability));
         surface.SetFontBold(verdict.Outcome != RangeOutcome::Within);
         PrintAt(surface, VerdictX, RangeOutcomeWord(verdict.Outcome));
         surface.SetFontBold(false);

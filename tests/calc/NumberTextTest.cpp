@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -92,6 +95,85 @@ TEST(NumberText, QuickDecimalsMatchTheGeneralReader) {
         std::from_chars(text.data(), text.data() + text.size(), expected);
         ASSERT_EQ(ParseWholeDecimal(text), expected) << text;
     }
+}
+
+// Every combination of sign, whole digits, decimals, exponent and what follows, read by both
+// readers and by from_chars on the same text: the same double bit for bit (a sign included),
+// the same length read, the same verdict on a whole text. A value beyond a double is told by
+// the wider long double.
+TEST(NumberText, EveryFormReadsAsFromChars) {
+    const char* const signs[] = {"", "+", "-"};
+    const char* const wholes[] = {"",
+                                  "0",
+                                  "00",
+                                  "5",
+                                  "10",
+                                  "100",
+                                  "007",
+                                  "123456789012345",
+                                  "1234567890123456",
+                                  "9007199254740993",
+                                  "99999999999999999999"};
+    const char* const decimals[] = {"",
+                                    ".",
+                                    ".0",
+                                    ".1",
+                                    ".5",
+                                    ".25",
+                                    ".000",
+                                    ".10",
+                                    ".100000",
+                                    ".002000",
+                                    ".3333333333333",
+                                    ".33333333333333",
+                                    ".000000000000001",
+                                    ".00000000000000001",
+                                    ".123456789012345678"};
+    const char* const exponents[] = {"",      "e0",   "e-5",   "E+3", "e308", "e-308",
+                                     "e-320", "e400", "e-400", "e",   "e+"};
+    const char* const tails[] = {"", "mm", " ", ".5", "x"};
+    int compared = 0;
+    for (const char* sign : signs)
+        for (const char* whole : wholes)
+            for (const char* decimal : decimals)
+                for (const char* exponent : exponents)
+                    for (const char* tail : tails) {
+                        const std::string text =
+                            std::string(sign) + whole + decimal + exponent + tail;
+                        SCOPED_TRACE(text);
+                        const std::size_t start = *sign == '\0' ? 0 : 1;
+                        const char* const body = text.data() + start;
+                        const char* const end = text.data() + text.size();
+                        double value = 0.0;
+                        auto [ptr, ec] = std::from_chars(body, end, value);
+                        const bool numeric = ec != std::errc::invalid_argument &&
+                                             (*body == '.' || (*body >= '0' && *body <= '9'));
+                        bool tooLarge = false;
+                        if (numeric && ec == std::errc::result_out_of_range) {
+                            long double wide = 0.0L;
+                            std::from_chars(body, ptr, wide);
+                            tooLarge = wide > std::numeric_limits<double>::max();
+                            value = tooLarge ? HUGE_VAL : 0.0;
+                        }
+                        if (*sign == '-')
+                            value = -value;
+                        const double leading = numeric ? value : 0.0;
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseLeadingNumeric(text)),
+                                  std::bit_cast<std::uint64_t>(leading));
+                        const DecimalReading reading = ReadWholeDecimal(text);
+                        // Blanks after the number are trimmed off a whole text.
+                        const bool whole = numeric && std::string_view(ptr, end).find_first_not_of(
+                                                          ' ') == std::string_view::npos;
+                        EXPECT_EQ(reading.Status, !whole     ? DecimalStatus::NotANumber
+                                                  : tooLarge ? DecimalStatus::TooLarge
+                                                             : DecimalStatus::Number);
+                        if (whole && !tooLarge) {
+                            EXPECT_EQ(std::bit_cast<std::uint64_t>(reading.Value),
+                                      std::bit_cast<std::uint64_t>(value));
+                        }
+                        ++compared;
+                    }
+    EXPECT_EQ(compared, 3 * 11 * 15 * 11 * 5);
 }
 
 TEST(NumberText, LeadingNumeric) {

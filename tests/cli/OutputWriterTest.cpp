@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "calc/CalcState.h"
 #include "calc/FurtherMethods.h"
@@ -100,6 +101,65 @@ TEST(OutputWriter, NegativeZeroIsWrittenAsZero) {
     }
     EXPECT_EQ(zeros, static_cast<int>(FurtherZeroKs)) << further;
     EXPECT_TRUE(line.ends_with(further + "\n")) << line;
+}
+
+} // namespace
+} // namespace Kolvaro
+
+namespace Kolvaro {
+namespace {
+
+// The "file" value of a failed sample's JSON line, as it stands between the key and ",\"ok\"".
+std::string JsonFileValue(const std::string& file) {
+    SampleOutcome outcome;
+    outcome.File = file;
+    outcome.Error = CalcError{.Message = "m", .Focus = {}};
+    const std::string line = Written(OutputFormat::Json, outcome);
+    const std::string key = "{\"file\":";
+    const std::size_t end = line.find(",\"ok\":");
+    EXPECT_EQ(line.rfind(key, 0), 0u);
+    return line.substr(key.size(), end - key.size());
+}
+
+// Texts that need no escaping are copied as they stand; every other text goes through
+// nlohmann. Both must give what nlohmann gives (for texts without the controls and separators
+// that the writer escapes further): UTF-8 at each boundary of its forms, and the ill-formed
+// sequences that nlohmann replaces.
+TEST(OutputWriter, JsonTextsAsNlohmannWritesThem) {
+    const std::string texts[] = {
+        "",
+        "plain.csv",
+        "exactly8",
+        "with \"quotes\" and \\ back",
+        "tab\there",
+        "\xc2\xa0 no-break space",
+        "\xdf\xbf", // U+07FF
+        "\xe0\xa0\x80",
+        "\xed\x9f\xbf",     // U+D7FF, before the surrogates
+        "\xee\x80\x80",     // U+E000, after them
+        "\xef\xbf\xbf",     // U+FFFF
+        "\xf0\x90\x80\x80", // U+10000
+        "\xf4\x8f\xbf\xbf", // U+10FFFF
+        "0.13 \xe2\x89\xa4 d10 \xe2\x89\xa4 1.98 mm, a long text of many words past eight bytes",
+        "\xc0\x80",         // overlong
+        "\xc1\xbf",         // overlong
+        "\xe0\x80\x80",     // overlong
+        "\xed\xa0\x80",     // a surrogate
+        "\xf0\x80\x80\x80", // overlong
+        "\xf4\x90\x80\x80", // past U+10FFFF
+        "\xf5\x80\x80\x80",
+        "\xff",
+        "\x80 lone continuation",
+        "cut \xe2\x82",
+        "cut at the end \xf0\x9f\x98",
+        "abcdefg\xe2\x82\xac", // the euro sign right after eight plain bytes
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(
+            JsonFileValue(text),
+            nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
 }
 
 } // namespace

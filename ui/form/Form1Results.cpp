@@ -81,7 +81,7 @@ void Form1::ShowResults() {
         SetCaption(Control::HydConduct(i),
                    LastRun.Findings.KAvailable(i) ? FormatScientific(method.K) : "N/A");
         SetCaption(Control::EffGrainDia(i), FormatDecimals(method.De, 4));
-        SetCaption(Control::MethodApp(i), method.Applicability);
+        SetCaption(Control::MethodApp(i), std::string(method.Applicability));
     }
     ShowRangeVerdicts();
 }
