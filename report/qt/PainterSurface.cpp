@@ -4,7 +4,12 @@
 #include <QRectF>
 #include <QString>
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "resources/pictures/Pictures.h"
+#include "resources/typesetting/SheetFont.h"
 #include "resources/typesetting/WordByWordText.h"
 
 namespace Kolvaro {
@@ -39,6 +44,7 @@ PainterSurface::~PainterSurface() {
 }
 
 QFont PainterSurface::QtFont(const SurfaceFont& font) {
+    SubstituteTimesNewRoman(); // before the first font: the sheets' fonts share its engines
     QFont qtFont(QString::fromStdString(font.Name));
     qtFont.setPointSizeF(font.Size);
     qtFont.setBold(font.Bold);
@@ -49,18 +55,67 @@ QFont PainterSurface::QtFont(const SurfaceFont& font) {
     return qtFont;
 }
 
-const QFont& PainterSurface::DeviceFont(const SurfaceFont& font) const {
-    if (!CachedFor || !(*CachedFor == font)) {
-        CachedFont = QFont(QtFont(font), &Device);
-        CachedMetrics.emplace(CachedFont, &Device);
-        CachedFor = font;
-    }
-    return CachedFont;
+PainterSurface::DeviceFace::DeviceFace(const QFont& font, QPaintDevice* device)
+    : Font(font, device), Metrics(Font, device) {}
+
+PainterSurface::DeviceFonts::DeviceFonts(const SurfaceFont& font, QPaintDevice* device)
+    : For(font), DpiX(device->logicalDpiX()), DpiY(device->logicalDpiY()), Own([&] {
+          QFont own = QtFont(font);
+          own.setStyleStrategy(QFont::NoFontMerging);
+          return DeviceFace(own, device);
+      }()) {}
+
+bool PainterSurface::DeviceFonts::Covers(char32_t code) {
+    if (code >= KnownCodes)
+        return Own.Metrics.inFontUcs4(code);
+    if (Known.empty())
+        Known.assign(KnownCodes, Unknown);
+    signed char& known = Known[code];
+    if (known == Unknown)
+        known = Own.Metrics.inFontUcs4(code) ? 1 : 0;
+    return known == 1;
 }
 
-const QFontMetricsF& PainterSurface::Metrics(const SurfaceFont& font) const {
-    DeviceFont(font);
-    return *CachedMetrics;
+std::deque<PainterSurface::DeviceFonts>& PainterSurface::AllFonts() {
+    static std::deque<DeviceFonts> fonts;
+    return fonts;
+}
+
+PainterSurface::DeviceFonts& PainterSurface::FontsOf(const SurfaceFont& font) const {
+    std::deque<DeviceFonts>& fonts = AllFonts();
+    const auto matches = [&](const DeviceFonts& entry) {
+        return entry.For == font && entry.DpiX == DotsPerInchX && entry.DpiY == DotsPerInchY;
+    };
+    if (LastFonts < fonts.size() && matches(fonts[LastFonts]))
+        return fonts[LastFonts];
+    for (LastFonts = 0; LastFonts < fonts.size(); ++LastFonts)
+        if (matches(fonts[LastFonts]))
+            return fonts[LastFonts];
+    fonts.emplace_back(font, &Device);
+    return fonts.back();
+}
+
+const PainterSurface::DeviceFace& PainterSurface::FaceFor(const SurfaceFont& font,
+                                                          const QString& text) const {
+    DeviceFonts& fonts = FontsOf(font);
+    // A text the font has every character of is drawn and measured by the font's own engine;
+    // any other one by the font with Qt's fallback fonts merged in, which gives the same
+    // glyphs where the font has them but loads engines besides.
+    bool covered = true;
+    for (qsizetype i = 0; i < text.size() && covered; ++i) {
+        char32_t code = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        covered = fonts.Covers(code);
+    }
+    if (covered)
+        return fonts.Own;
+    if (!fonts.Merged)
+        fonts.Merged.emplace(QtFont(font), &Device);
+    return *fonts.Merged;
 }
 
 bool PainterSurface::BeginDocument() {
@@ -80,23 +135,47 @@ void PainterSurface::EndDocument() {
 }
 
 double PainterSurface::MeasureText(const SurfaceFont& font, const std::string& text) const {
-    return Metrics(font).horizontalAdvance(QString::fromStdString(text)) / DotsPerInchX;
+    // Widths are kept for the process by font, resolution and text: the pages and the
+    // documents of a batch measure the same labels, and wrapping measures a text's beginnings
+    // over and over. Dropped whole when it grows past a bound.
+    static std::unordered_map<std::string, double> measured;
+    constexpr std::size_t MostTexts = 50000;
+    std::string key = font.Name;
+    key += '\0';
+    const double numbers[] = {font.Size, DotsPerInchX};
+    key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key += font.Bold ? 'b' : '-';
+    key += font.Italic ? 'i' : '-';
+    key += font.Underline ? 'u' : '-';
+    key += text;
+    const auto found = measured.find(key);
+    if (found != measured.end())
+        return found->second;
+    const QString qtText = QString::fromStdString(text);
+    const double width = FaceFor(font, qtText).Metrics.horizontalAdvance(qtText) / DotsPerInchX;
+    if (measured.size() >= MostTexts)
+        measured.clear();
+    measured.emplace(std::move(key), width);
+    return width;
 }
 
+// The line metrics are the font's own, merged fallback fonts or not.
 double PainterSurface::LineHeight(const SurfaceFont& font) const {
-    return Metrics(font).lineSpacing() / DotsPerInchY;
+    return FontsOf(font).Own.Metrics.lineSpacing() / DotsPerInchY;
 }
 
 double PainterSurface::AverageCharWidth(const SurfaceFont& font) const {
-    return WeightedAverageCharWidth(Metrics(font)) / DotsPerInchX;
+    return WeightedAverageCharWidth(FontsOf(font).Own.Metrics) / DotsPerInchX;
 }
 
 void PainterSurface::DrawText(const SurfaceFont& font, double x, double y,
                               const std::string& text) {
-    Painter.setFont(DeviceFont(font));
+    const QString qtText = QString::fromStdString(text);
+    const DeviceFace& face = FaceFor(font, qtText);
+    Painter.setFont(face.Font);
     Painter.setPen(Qt::black);
-    const double baseline = y * DotsPerInchY + Metrics(font).ascent();
-    DrawTextWordByWord(Painter, QPointF(x * DotsPerInchX, baseline), QString::fromStdString(text));
+    const double baseline = y * DotsPerInchY + face.Metrics.ascent();
+    DrawTextWordByWord(Painter, QPointF(x * DotsPerInchX, baseline), qtText);
 }
 
 void PainterSurface::DrawPicture(PictureId picture, double x, double y) {

@@ -7,7 +7,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cstddef>
+#include <deque>
 #include <optional>
+#include <vector>
 
 #include "report/PrintingSurfaceBase.h"
 
@@ -42,17 +45,43 @@ protected:
     double PixelsPerInchY() const { return DotsPerInchY; }
 
 private:
-    // Metrics of the font on this device, in device pixels; the last font is kept.
-    const QFontMetricsF& Metrics(const SurfaceFont& font) const;
-    const QFont& DeviceFont(const SurfaceFont& font) const;
+    // A font on this device and its metrics, in device pixels.
+    struct DeviceFace {
+        DeviceFace(const QFont& font, QPaintDevice* device);
+        QFont Font;
+        QFontMetricsF Metrics;
+    };
+    // A surface font at a device's resolution: its own face alone (no fallback fonts merged
+    // in) and, made when a text needs it, with Qt's fallback fonts. Neither keeps the device.
+    struct DeviceFonts {
+        DeviceFonts(const SurfaceFont& font, QPaintDevice* device);
+        // Whether the face has the character; asked of Qt once a character of the BMP.
+        bool Covers(char32_t code);
+
+        SurfaceFont For;
+        double DpiX;
+        double DpiY;
+        DeviceFace Own;
+        std::optional<DeviceFace> Merged;
+
+    private:
+        static constexpr char32_t KnownCodes = 0x10000;
+        static constexpr signed char Unknown = -1;
+        std::vector<signed char> Known; // by code: 1 in the face, 0 not, Unknown not asked yet
+    };
+    DeviceFonts& FontsOf(const SurfaceFont& font) const;
+    // The face that draws and measures text in the font.
+    const DeviceFace& FaceFor(const SurfaceFont& font, const QString& text) const;
 
     QPagedPaintDevice& Device;
     QPainter Painter;
     double DotsPerInchX; // device pixels per inch
     double DotsPerInchY;
-    mutable std::optional<SurfaceFont> CachedFor;
-    mutable QFont CachedFont;
-    mutable std::optional<QFontMetricsF> CachedMetrics;
+    // Every font used so far in the process, with what it was found to cover: documents one
+    // after another ask for the same few. A deque keeps them in place. Used from the thread
+    // that made the application.
+    static std::deque<DeviceFonts>& AllFonts();
+    mutable std::size_t LastFonts = 0; // the index of the last one asked for
 };
 
 } // namespace Kolvaro

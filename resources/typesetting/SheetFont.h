@@ -14,4 +14,10 @@ inline constexpr double TwipsPerPoint = 20.0;
 // not installed, Liberation Serif (same metrics) stands in.
 QFont SheetFont(double pointSize, bool italic, bool bold = false);
 
+// Lets Liberation Serif stand in for Times New Roman from now on (once a process). A font of
+// that family made before it is looked up by the system's own aliases and gets font engines of
+// its own besides those of the sheets, so whatever draws text beside the sheets calls it before
+// it makes its first font.
+void SubstituteTimesNewRoman();
+
 } // namespace Kolvaro

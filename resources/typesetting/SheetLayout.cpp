@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "resources/typesetting/SheetFont.h"
 
@@ -25,6 +27,17 @@ struct RunStyle {
     double PointSize = 12.0;
     double Shift = 0.0; // twips below the text's baseline
 };
+
+// The advance of a run's text, measured once a process for each size, style and text: the
+// sheets repeat their symbols, units and signs many times over.
+double Advance(const QFontMetricsF& metrics, const RunStyle& style, const QString& text) {
+    static std::map<std::tuple<double, bool, QString>, double> measured;
+    const std::tuple key{style.PointSize, style.Italic, text};
+    const auto found = measured.find(key);
+    if (found != measured.end())
+        return found->second;
+    return measured.emplace(key, metrics.horizontalAdvance(text)).first->second;
+}
 
 // Writes one markup text left to right from a start point, collecting runs and rules.
 class MarkupWriter {
@@ -85,7 +98,7 @@ private:
         Runs.push_back({pending, style.PointSize, style.Italic, QPointF(X, y)});
         Top = std::min(Top, y - metrics.ascent());
         Bottom = std::max(Bottom, y + metrics.descent());
-        X += metrics.horizontalAdvance(pending);
+        X += Advance(metrics, style, pending);
         Plain.append(pending);
         pending.clear();
     }

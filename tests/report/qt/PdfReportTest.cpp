@@ -1,11 +1,14 @@
 // The report written to a real PDF through the painter surface, read back with poppler.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,41 @@ TEST(PdfReport, ReportFontsAreTheMetricCompatibleSubstitutes) {
     EXPECT_EQ(QFontInfo(PainterSurface::QtFont({"Times New Roman", 12})).family(),
               "Liberation Serif");
     EXPECT_EQ(QFontInfo(PainterSurface::QtFont({"Courier New", 12})).family(), "Liberation Mono");
+}
+
+// Widths are kept for the process; each one must still be its own font's and resolution's.
+TEST(PdfReport, TextWidthsAreTheirOwnFontsAfterOthers) {
+    struct Case {
+        const char* Name;
+        double Points;
+        bool Bold;
+        bool Italic;
+        int Dpi;
+    };
+    const Case cases[] = {
+        {"Times New Roman", 12, false, false, 1440}, {"Times New Roman", 10, false, false, 1440},
+        {"Times New Roman", 12, true, false, 1440},  {"Times New Roman", 12, false, true, 1440},
+        {"Times New Roman", 12, false, false, 600},  {"Courier New", 12, false, false, 1440}};
+    for (int time = 0; time < 2; ++time) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(c.Points) + " pt at " +
+                         std::to_string(c.Dpi) + " dpi");
+            QBuffer buffer;
+            QPdfWriter writer(&buffer);
+            writer.setResolution(c.Dpi);
+            PainterSurface surface(writer);
+            surface.SetFontName(c.Name);
+            surface.SetFontSize(c.Points);
+            surface.SetFontBold(c.Bold);
+            surface.SetFontItalic(c.Italic);
+            QFont font = PainterSurface::QtFont({c.Name, c.Points, c.Bold, c.Italic, false});
+            const QFontMetricsF fresh(QFont(font, &writer), &writer);
+            for (const char* text : {"Hazen", "Uniformity U = d60 / d10 = 5.107", "Ωmega 中文"})
+                EXPECT_EQ(surface.TextWidth(text),
+                          fresh.horizontalAdvance(QString::fromUtf8(text)) / writer.logicalDpiX())
+                    << text;
+        }
+    }
 }
 
 TEST(PdfReport, EightRowSampleReadsBackFromThePdf) {

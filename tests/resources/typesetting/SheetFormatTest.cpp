@@ -1,7 +1,12 @@
 // The sheet data format: what the parser refuses, and where the layout puts runs.
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "resources/typesetting/SheetFont.h"
 #include "resources/typesetting/SheetLayout.h"
 #include "resources/typesetting/SheetSource.h"
 
@@ -67,6 +72,28 @@ TEST(SheetLayout, MarkupSetsScriptsItalicAndSlashRule) {
     EXPECT_LT(layout.Runs[2].Origin.y(), 1440.0); // exponent above it
     EXPECT_GT(layout.Runs[2].Origin.x(), layout.Runs[1].Origin.x());
     EXPECT_EQ(layout.Rules.size(), 1u); // the slash
+}
+
+// The runs' advances are measured once a process for each size, style and text; the same
+// text in another style or size moves the pen by that one's own advance.
+TEST(SheetLayout, EachRunAdvancesByItsOwnFontsWidth) {
+    const auto parsed = ParseSheet(QStringLiteral("size 1440 1440\n"
+                                                  "text 0 0.5 \"Wf*Wf*Wf\"\n"
+                                                  "text 0 1 \"*Wf*Wf_{Wf}Wf\"\n"));
+    ASSERT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
+    for (int time = 0; time < 2; ++time) {
+        const SheetLayout layout = LayOutSheet(parsed.Source);
+        ASSERT_EQ(layout.Runs.size(), 7u);
+        for (std::size_t i = 0; i + 1 < layout.Runs.size(); ++i) {
+            const SheetRun& run = layout.Runs[i];
+            if (i == 2)
+                continue; // the last run of the first line
+            SCOPED_TRACE("run " + std::to_string(i));
+            const QFontMetricsF fresh(SheetFont(run.PointSize, run.Italic));
+            EXPECT_EQ(layout.Runs[i + 1].Origin.x() - run.Origin.x(),
+                      fresh.horizontalAdvance(run.Text));
+        }
+    }
 }
 
 } // namespace
