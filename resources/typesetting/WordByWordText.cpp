@@ -102,14 +102,16 @@ void AddPiece(LaidOutWord& word, const QTextLine& line, qsizetype start, qsizety
         add();
 }
 
-// The text's words, shaped once as one line (kerning across the blanks included).
-std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device, const QString& text) {
-    QTextLayout layout(text, font, device);
+// The layout's text as one line, unbroken.
+QTextLine OneLine(QTextLayout& layout) {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const std::vector<QChar::Script> lineScripts = ItemScripts(text, 0, text.size());
-    std::vector<LaidOutWord> words;
+    return line;
+}
+
+// visit(start, end) for each run of the text between blanks, in order.
+template <class Visit> void ForEachWord(const QString& text, Visit visit) {
     for (qsizetype start = 0; start < text.size();) {
         if (text.at(start) == u' ') {
             ++start;
@@ -118,6 +120,18 @@ std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device, co
         qsizetype end = text.indexOf(u' ', start);
         if (end < 0)
             end = text.size();
+        visit(start, end);
+        start = end;
+    }
+}
+
+// The text's words, shaped once as one line (kerning across the blanks included).
+std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device, const QString& text) {
+    QTextLayout layout(text, font, device);
+    const QTextLine line = OneLine(layout);
+    const std::vector<QChar::Script> lineScripts = ItemScripts(text, 0, text.size());
+    std::vector<LaidOutWord> words;
+    ForEachWord(text, [&](qsizetype start, qsizetype end) {
         LaidOutWord& word = words.emplace_back();
         word.Text = text.mid(start, end - start);
         word.X = line.cursorToX(static_cast<int>(start));
@@ -135,8 +149,7 @@ std::vector<LaidOutWord> LayOutWords(const QFont& font, QPaintDevice* device, co
             AddPiece(word, line, piece, pieceEnd);
             piece = pieceEnd;
         }
-        start = end;
-    }
+    });
     return words;
 }
 
@@ -235,21 +248,11 @@ void DrawTextWordByWord(QPainter& painter, const QPointF& origin, const QString&
             return;
         }
         QTextLayout layout(text, font, painter.device());
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        for (qsizetype start = 0; start < text.size();) {
-            if (text.at(start) == u' ') {
-                ++start;
-                continue;
-            }
-            qsizetype end = text.indexOf(u' ', start);
-            if (end < 0)
-                end = text.size();
+        const QTextLine line = OneLine(layout);
+        ForEachWord(text, [&](qsizetype start, qsizetype end) {
             DrawPlainText(painter, origin + QPointF(line.cursorToX(static_cast<int>(start)), 0.0),
                           text.mid(start, end - start));
-            start = end;
-        }
+        });
     } else if (oneWord && font.underline()) {
         painter.drawText(origin, text);
         return;
