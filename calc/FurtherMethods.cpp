@@ -157,11 +157,18 @@ Outcome AlyamaniSen(const RunValues& run) {
     const double bracket = intercept + AlyamaniSenSlope * (d50 - d10);
     Outcome outcome{.Diameters = {{"d10", d10}, {"d50", d50}}};
     if (!(bracket > 0.0)) {
-        outcome.Refusal = "d50 = " + FormatReadable(d50, 4) + " mm is " +
-                          (bracket == 0.0 ? "5.44" : "more than 5.44") +
-                          " times d10 = " + FormatReadable(d10, 4) +
-                          " mm: the bracket I0 + 0.025 (d50 − d10) = " + FormatScientific(bracket) +
-                          " mm is " + (bracket == 0.0 ? "zero" : "negative");
+        std::string& refusal = outcome.Refusal;
+        refusal.reserve(128);
+        refusal += "d50 = ";
+        AppendReadable(refusal, d50, 4);
+        refusal += " mm is ";
+        refusal += bracket == 0.0 ? "5.44" : "more than 5.44";
+        refusal += " times d10 = ";
+        AppendReadable(refusal, d10, 4);
+        refusal += " mm: the bracket I0 + 0.025 (d50 − d10) = ";
+        refusal += FormatScientific(bracket);
+        refusal += " mm is ";
+        refusal += bracket == 0.0 ? "zero" : "negative";
         return outcome;
     }
     outcome.K = FromMetresPerDay(AlyamaniSenC * bracket * bracket);

@@ -32,48 +32,108 @@ const char* UnitSuffix(FurtherQuantity quantity) {
     return quantity == FurtherQuantity::D10 ? " mm" : "";
 }
 
-// The value with decimals added until the text lies on the same side of each limit as the
-// value itself (0.09999 must not read as 0.1000 against a limit of 0.1).
-std::string ValueText(double value, const FurtherBound& bound) {
+// The value put at the end of text with decimals added until the text lies on the same side of
+// each limit as the value itself (0.09999 must not read as 0.1000 against a limit of 0.1).
+void AppendValueText(std::string& text, double value, const FurtherBound& bound) {
     auto sameSide = [value](double shown, std::optional<double> limit) {
         return !limit ||
                ((shown < *limit) == (value < *limit) && (shown > *limit) == (value > *limit));
     };
-    std::string text = FormatReadable(value, ShownDecimals(bound.Quantity));
+    const std::size_t start = text.size();
+    AppendReadable(text, value, ShownDecimals(bound.Quantity));
     for (int decimals = ShownDecimals(bound.Quantity) + 1; decimals <= MostDecimals; ++decimals) {
-        const std::optional<double> shown = ParseWholeDecimal(text);
+        const std::optional<double> shown = ParseWholeDecimal(std::string_view(text).substr(start));
         if (shown && sameSide(*shown, bound.Lower) && sameSide(*shown, bound.Upper))
             break;
-        text = FormatDecimals(value, decimals);
+        text.resize(start);
+        AppendDecimals(text, value, decimals);
     }
-    return text;
 }
 
-void Append(std::string& list, const std::string& item, const char* separator) {
-    if (!list.empty())
-        list += separator;
-    list += item;
-}
+// How one clause of the range stands against the run's values.
+enum class ClauseStanding {
+    Unread,   // the value is missing
+    Holds,    // the value lies within the limits
+    Below,    // under the lower limit
+    NotAbove, // at an exclusive lower limit
+    Above,    // over the upper limit
+    NotBelow, // at an exclusive upper limit
+};
 
-// The failure of one limit, or nothing when it holds.
-std::optional<std::string> Failure(double value, const FurtherBound& bound,
-                                   const std::string& shown) {
-    const std::string unit = UnitSuffix(bound.Quantity);
-    const std::string head =
-        std::string(FurtherQuantitySymbol(bound.Quantity)) + " = " + shown + unit + " is ";
+ClauseStanding StandingOf(const std::optional<double>& value, const FurtherBound& bound) {
+    if (!value)
+        return ClauseStanding::Unread;
     if (bound.Lower) {
-        if (value < *bound.Lower)
-            return head + "below " + std::string(bound.LowerText) + unit;
-        if (value == *bound.Lower && !bound.Inclusive)
-            return head + "not above " + std::string(bound.LowerText) + unit;
+        if (*value < *bound.Lower)
+            return ClauseStanding::Below;
+        if (*value == *bound.Lower && !bound.Inclusive)
+            return ClauseStanding::NotAbove;
     }
     if (bound.Upper) {
-        if (value > *bound.Upper)
-            return head + "above " + std::string(bound.UpperText) + unit;
-        if (value == *bound.Upper && !bound.Inclusive)
-            return head + "not below " + std::string(bound.UpperText) + unit;
+        if (*value > *bound.Upper)
+            return ClauseStanding::Above;
+        if (*value == *bound.Upper && !bound.Inclusive)
+            return ClauseStanding::NotBelow;
     }
-    return std::nullopt;
+    return ClauseStanding::Holds;
+}
+
+bool Fails(ClauseStanding standing) {
+    return standing != ClauseStanding::Unread && standing != ClauseStanding::Holds;
+}
+
+// "d10 = 0.1261 mm", the value as the reason shows it.
+void AppendShown(std::string& text, double value, const FurtherBound& bound) {
+    text += FurtherQuantitySymbol(bound.Quantity);
+    text += " = ";
+    AppendValueText(text, value, bound);
+    text += UnitSuffix(bound.Quantity);
+}
+
+// "d10 = 0.05 mm is below 0.1 mm".
+void AppendFailure(std::string& text, double value, const FurtherBound& bound,
+                   ClauseStanding standing) {
+    AppendShown(text, value, bound);
+    text += " is ";
+    switch (standing) {
+    case ClauseStanding::Below:
+        text += "below ";
+        text += bound.LowerText;
+        break;
+    case ClauseStanding::NotAbove:
+        text += "not above ";
+        text += bound.LowerText;
+        break;
+    case ClauseStanding::Above:
+        text += "above ";
+        text += bound.UpperText;
+        break;
+    default:
+        text += "not below ";
+        text += bound.UpperText;
+        break;
+    }
+    text += UnitSuffix(bound.Quantity);
+}
+
+// The clauses left unchecked, ", "-joined: each value not read, then the soil clause.
+void AppendUnchecked(std::string& text, const FurtherMethodRecord& record,
+                     const FurtherRangeValues& values) {
+    bool first = true;
+    for (const FurtherBound& bound : record.Bounds) {
+        if (ValueOf(values, bound.Quantity))
+            continue;
+        if (!first)
+            text += ", ";
+        first = false;
+        text += FurtherQuantitySymbol(bound.Quantity);
+        text += " (not read from the curve)";
+    }
+    if (!record.SoilClause.empty()) {
+        if (!first)
+            text += ", ";
+        text += record.SoilClause;
+    }
 }
 
 } // namespace
@@ -122,41 +182,61 @@ const char* FurtherRangeKindWord(FurtherRangeKind kind) {
 
 FurtherRangeVerdict EvaluateFurtherRange(const FurtherMethodRecord& record,
                                          const FurtherRangeValues& values) {
+    // First what each clause comes to, which settles the kind; then the reason, written once,
+    // with the texts of only the values it shows.
     FurtherRangeVerdict verdict;
-    std::string failures;
-    std::string held;
-    std::string unchecked;
+    verdict.Checked.reserve(record.Bounds.size());
+    bool anyFailed = false;
+    bool anyHeld = false;
+    bool anyUnread = false;
     for (const FurtherBound& bound : record.Bounds) {
         const std::optional<double> value = ValueOf(values, bound.Quantity);
-        const std::string symbol(FurtherQuantitySymbol(bound.Quantity));
-        if (!value) {
-            Append(unchecked, symbol + " (not read from the curve)", ", ");
-            continue;
-        }
-        verdict.Checked.push_back({.Quantity = bound.Quantity, .Value = *value});
-        const std::string shown = ValueText(*value, bound);
-        if (std::optional<std::string> failed = Failure(*value, bound, shown))
-            Append(failures, *failed, "; ");
-        else
-            Append(held, symbol + " = " + shown + UnitSuffix(bound.Quantity), ", ");
+        const ClauseStanding standing = StandingOf(value, bound);
+        if (value)
+            verdict.Checked.push_back({.Quantity = bound.Quantity, .Value = *value});
+        anyFailed = anyFailed || Fails(standing);
+        anyHeld = anyHeld || standing == ClauseStanding::Holds;
+        anyUnread = anyUnread || standing == ClauseStanding::Unread;
     }
-    if (!record.SoilClause.empty())
-        Append(unchecked, std::string(record.SoilClause), ", ");
+    const bool anyUnchecked = anyUnread || !record.SoilClause.empty();
 
-    if (!failures.empty()) {
+    std::string& reason = verdict.Reason;
+    reason.reserve(96);
+    if (anyFailed) {
         verdict.Kind = FurtherRangeKind::Outside;
-        verdict.Reason = failures;
-    } else if (unchecked.empty()) {
-        verdict.Kind = FurtherRangeKind::Within;
-        verdict.Reason = held;
-    } else if (held.empty()) {
-        verdict.Kind =
-            record.Bounds.empty() ? FurtherRangeKind::Descriptive : FurtherRangeKind::PartlyChecked;
-        verdict.Reason = "not checked: " + unchecked;
-    } else {
-        verdict.Kind = FurtherRangeKind::PartlyChecked;
-        verdict.Reason = held + "; not checked: " + unchecked;
+        bool first = true;
+        for (const FurtherBound& bound : record.Bounds) {
+            const std::optional<double> value = ValueOf(values, bound.Quantity);
+            const ClauseStanding standing = StandingOf(value, bound);
+            if (!Fails(standing))
+                continue;
+            if (!first)
+                reason += "; ";
+            first = false;
+            AppendFailure(reason, *value, bound, standing);
+        }
+        return verdict;
     }
+    if (anyHeld) {
+        bool first = true;
+        for (const FurtherBound& bound : record.Bounds) {
+            const std::optional<double> value = ValueOf(values, bound.Quantity);
+            if (!value)
+                continue;
+            if (!first)
+                reason += ", ";
+            first = false;
+            AppendShown(reason, *value, bound);
+        }
+    }
+    if (!anyUnchecked) {
+        verdict.Kind = FurtherRangeKind::Within;
+        return verdict;
+    }
+    verdict.Kind = anyHeld || !record.Bounds.empty() ? FurtherRangeKind::PartlyChecked
+                                                     : FurtherRangeKind::Descriptive;
+    reason += anyHeld ? "; not checked: " : "not checked: ";
+    AppendUnchecked(reason, record, values);
     return verdict;
 }
 

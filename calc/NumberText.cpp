@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "calc/Blanks.h"
 
@@ -118,47 +119,61 @@ Scan ScanNumber(std::string_view text) {
     return scan;
 }
 
-// A value rounded to 15 significant digits: Digits (15 of them) and the decimal exponent
-// of the first digit, value = 0.d1d2... * 10^(Exponent + 1).
+// A value rounded to 15 significant digits: Digits (Count of them, 15 but for rounding) and
+// the decimal exponent of the first digit, value = 0.d1d2... * 10^(Exponent + 1). The digits
+// live in the record itself: the number forms take no allocation for them.
 struct DecimalDigits {
     bool Negative = false;
-    std::string Digits;
+    int Count = 0;
+    char Digits[24] = {};
     int Exponent = 0;
+
+    std::string_view View() const { return {Digits, static_cast<std::size_t>(Count)}; }
 };
 
+// For finite values only: to_chars writes "-d.ddddddddddddddde-XX", whose digits and exponent
+// are read here as they stand.
 DecimalDigits ToDecimalDigits(double value) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const char* c = buffer;
+    const char* const end = result.ptr;
     DecimalDigits d;
-    if (!text.empty() && text[0] == '-') {
+    if (c != end && *c == '-') {
         d.Negative = true;
-        text.remove_prefix(1);
+        ++c;
     }
-    const std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (IsDigit(c))
-            d.Digits += c;
-    d.Exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    for (; c != end && *c != 'e'; ++c)
+        if (IsDigit(*c) && d.Count < static_cast<int>(sizeof d.Digits) - 1)
+            d.Digits[d.Count++] = *c;
+    if (c != end)
+        ++c; // the 'e'
+    bool negativeExponent = false;
+    if (c != end && (*c == '+' || *c == '-'))
+        negativeExponent = *c++ == '-';
+    int exponent = 0;
+    for (; c != end && IsDigit(*c); ++c)
+        exponent = exponent * 10 + (*c - '0');
+    d.Exponent = negativeExponent ? -exponent : exponent;
     return d;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero on the 15-digit text.
 void RoundDigits(DecimalDigits& d, int keep) {
-    if (keep >= static_cast<int>(d.Digits.size()))
+    if (keep >= d.Count)
         return;
     if (keep < 0) {
-        d.Digits.clear();
+        d.Count = 0;
         return;
     }
-    const bool up = d.Digits[static_cast<std::size_t>(keep)] >= '5';
-    d.Digits.resize(static_cast<std::size_t>(keep));
+    const bool up = d.Digits[keep] >= '5';
+    d.Count = keep;
     if (!up)
         return;
     int i = keep - 1;
     for (; i >= 0; --i) {
-        char& c = d.Digits[static_cast<std::size_t>(i)];
+        char& c = d.Digits[i];
         if (c == '9') {
             c = '0';
         } else {
@@ -167,13 +182,15 @@ void RoundDigits(DecimalDigits& d, int keep) {
         }
     }
     if (i < 0) { // carried past the first digit
-        d.Digits.insert(d.Digits.begin(), '1');
+        std::memmove(d.Digits + 1, d.Digits, static_cast<std::size_t>(d.Count));
+        d.Digits[0] = '1';
+        ++d.Count;
         ++d.Exponent;
     }
 }
 
-bool AllZero(const std::string& digits) {
-    return digits.find_first_not_of('0') == std::string::npos;
+bool AllZero(std::string_view digits) {
+    return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
 std::string ExponentText(int exponent) {
@@ -209,28 +226,39 @@ double ParseLeadingNumeric(std::string_view text) {
     return ScanNumber(text).Value;
 }
 
-std::string FormatDecimals(double value, int decimals, char separator) {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+void AppendDecimals(std::string& text, double value, int decimals, char separator) {
+    if (!std::isfinite(value)) {
+        text += std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+        return;
+    }
     DecimalDigits d = ToDecimalDigits(value);
     RoundDigits(d, d.Exponent + 1 + decimals);
     // Digit at decimal position p (p = 0 the units, p = -1 the first decimal).
     auto digitAt = [&d](int p) {
         const int index = d.Exponent - p;
-        return index >= 0 && index < static_cast<int>(d.Digits.size())
-                   ? d.Digits[static_cast<std::size_t>(index)]
-                   : '0';
+        return index >= 0 && index < d.Count ? d.Digits[index] : '0';
     };
-    std::string text;
-    if (d.Negative && !AllZero(d.Digits))
-        text += '-';
-    for (int p = std::max(d.Exponent, 0); p >= 0; --p)
-        text += digitAt(p);
-    if (decimals > 0) {
-        text += separator;
-        for (int p = -1; p >= -decimals; --p)
-            text += digitAt(p);
+    const bool minus = d.Negative && !AllZero(d.View());
+    const int integerDigits = std::max(d.Exponent, 0) + 1;
+    const int shownDecimals = std::max(decimals, 0);
+    const std::size_t start = text.size();
+    text.resize(start + (minus ? 1 : 0) + static_cast<std::size_t>(integerDigits) +
+                (shownDecimals > 0 ? 1 + static_cast<std::size_t>(shownDecimals) : 0));
+    char* out = text.data() + start;
+    if (minus)
+        *out++ = '-';
+    for (int p = integerDigits - 1; p >= 0; --p)
+        *out++ = digitAt(p);
+    if (shownDecimals > 0) {
+        *out++ = separator;
+        for (int p = -1; p >= -shownDecimals; --p)
+            *out++ = digitAt(p);
     }
+}
+
+std::string FormatDecimals(double value, int decimals, char separator) {
+    std::string text;
+    AppendDecimals(text, value, decimals, separator);
     return text;
 }
 
@@ -244,15 +272,22 @@ std::string FormatScientific(double value, char separator) {
     std::string text = d.Negative ? "-" : "";
     text += d.Digits[0];
     text += separator;
-    text += d.Digits.substr(1, 2);
+    text += d.View().substr(1, 2);
     return text + "E" + ExponentText(d.Exponent);
 }
 
-std::string FormatReadable(double value, int decimals, char separator) {
+void AppendReadable(std::string& text, double value, int decimals, char separator) {
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e9 || (magnitude > 0.0 && magnitude < 0.5 * std::pow(10.0, -decimals)))
-        return FormatScientific(value, separator);
-    return FormatDecimals(value, decimals, separator);
+        text += FormatScientific(value, separator);
+    else
+        AppendDecimals(text, value, decimals, separator);
+}
+
+std::string FormatReadable(double value, int decimals, char separator) {
+    std::string text;
+    AppendReadable(text, value, decimals, separator);
+    return text;
 }
 
 std::string FormatPercent(double fraction) {
@@ -269,27 +304,36 @@ std::string FormatPlain(double value, char separator) {
     if (value == 0.0)
         return "0";
     DecimalDigits d = ToDecimalDigits(value);
-    while (d.Digits.size() > 1 && d.Digits.back() == '0')
-        d.Digits.pop_back();
+    while (d.Count > 1 && d.Digits[d.Count - 1] == '0')
+        --d.Count;
+    const std::string_view digits = d.View();
     std::string text = d.Negative ? "-" : "";
-    const int count = static_cast<int>(d.Digits.size());
+    const int count = d.Count;
     if (d.Exponent < -6 || d.Exponent >= 15) {
-        text += d.Digits[0];
-        if (count > 1)
-            text += separator + d.Digits.substr(1);
+        text += digits[0];
+        if (count > 1) {
+            text += separator;
+            text += digits.substr(1);
+        }
         return text + "E" + ExponentText(d.Exponent);
     }
     if (d.Exponent < 0) {
         text += '0';
         text += separator;
-        text += std::string(static_cast<std::size_t>(-d.Exponent - 1), '0') + d.Digits;
+        text.append(static_cast<std::size_t>(-d.Exponent - 1), '0');
+        text += digits;
         return text;
     }
     const int integerDigits = d.Exponent + 1;
-    if (count <= integerDigits)
-        return text + d.Digits + std::string(static_cast<std::size_t>(integerDigits - count), '0');
-    return text + d.Digits.substr(0, static_cast<std::size_t>(integerDigits)) + separator +
-           d.Digits.substr(static_cast<std::size_t>(integerDigits));
+    if (count <= integerDigits) {
+        text += digits;
+        text.append(static_cast<std::size_t>(integerDigits - count), '0');
+        return text;
+    }
+    text += digits.substr(0, static_cast<std::size_t>(integerDigits));
+    text += separator;
+    text += digits.substr(static_cast<std::size_t>(integerDigits));
+    return text;
 }
 
 std::string FormatSignificant(double value, int digits, char separator) {

@@ -39,12 +39,16 @@ inline double WithoutNegativeZero(double value) {
 // "0.000" (decimals 3), "0.0000" (4) and "Fixed" (2): rounded half away from zero at the
 // given number of decimals, at least one integer digit, no grouping.
 std::string FormatDecimals(double value, int decimals, char separator = '.');
+// FormatDecimals' text put at the end of text.
+void AppendDecimals(std::string& text, double value, int decimals, char separator = '.');
 // "Scientific": 1.23E-04.
 std::string FormatScientific(double value, char separator = '.');
 // The decimals of FormatDecimals, or "Scientific" where those would run to dozens of digits
 // (1e9 and beyond) or show a value that is not zero as zero: for the curve, the summary and the
 // range texts, which show values of any size.
 std::string FormatReadable(double value, int decimals, char separator = '.');
+// FormatReadable's text put at the end of text.
+void AppendReadable(std::string& text, double value, int decimals, char separator = '.');
 // "0%": the fraction times 100, no decimals, then "%".
 std::string FormatPercent(double fraction);
 // "0": the nearest whole number.

@@ -59,7 +59,33 @@ private:
         std::uint8_t Length = 0; // 0: empty
         std::array<char, 32> Text{};
     };
-    std::array<Entry, 128> Entries{};
+    std::array<Entry, 1024> Entries{};
+};
+
+// Whether each text of the program's own tables (the methods' applicability and range texts,
+// names, citation keys, the verdict and span keys) is plain, by where it lies and its length:
+// such a text lies where it is for the whole run and never changes, so its bytes are checked
+// once, not on every line. Only for texts of static storage.
+class StaticTexts {
+public:
+    bool Plain(std::string_view text, bool (*check)(std::string_view)) {
+        const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+        Entry& entry = Entries[((address >> 3) ^ (address >> 11) ^ text.size()) % Entries.size()];
+        if (entry.Data != text.data() || entry.Size != text.size()) {
+            entry.Data = text.data();
+            entry.Size = text.size();
+            entry.IsPlain = check(text);
+        }
+        return entry.IsPlain;
+    }
+
+private:
+    struct Entry {
+        const char* Data = nullptr;
+        std::size_t Size = 0;
+        bool IsPlain = false;
+    };
+    std::array<Entry, 256> Entries{};
 };
 
 // One line of JSON, written into the writer's buffer, which grows by doubling; Line() is the
@@ -68,7 +94,8 @@ class JsonLine {
 public:
     // The line is written into buffer, which the writer keeps from line to line: a line takes
     // no allocation of its own once the buffer has grown to the longest.
-    JsonLine(std::string& buffer, NumberTexts& numbers) : Buffer(buffer), Numbers(numbers) {
+    JsonLine(std::string& buffer, NumberTexts& numbers, StaticTexts& statics)
+        : Buffer(buffer), Numbers(numbers), Statics(statics) {
         if (Buffer.size() < 256)
             Buffer.resize(256);
     }
@@ -191,6 +218,15 @@ public:
         std::memcpy(out, value.data(), value.size());
         out[value.size()] = '"';
     }
+    // A text of the program's own tables (static storage, never changed): as Add writes it.
+    void AddStatic(std::string_view key, std::string_view value) {
+        if (!Statics.Plain(value, &PlainText)) {
+            Add(key, value);
+            return;
+        }
+        Key(key);
+        AddPlain(value);
+    }
     void Add(std::string_view key, const std::string& value) { Add(key, std::string_view(value)); }
     void Add(std::string_view key, const char* value) { Add(key, std::string_view(value)); }
     void Add(std::string_view key, double value) {
@@ -258,6 +294,7 @@ private:
     std::size_t Size = 0;
     bool First = true;
     NumberTexts& Numbers;
+    StaticTexts& Statics;
 };
 
 // k = K nu / g of the method, m^2 and darcy, for the water of its K; null where K is "N/A".
@@ -303,9 +340,9 @@ void AddMethods(JsonLine& line, const RunOutcome& outcome) {
         line.Add("phi", method.Phi);
         line.Add("de", method.De);
         line.Add("K", method.K);
-        line.Add("applicability", method.Applicability);
+        line.AddStatic("applicability", method.Applicability);
         const RangeVerdict& verdict = verdicts[static_cast<std::size_t>(number - 1)];
-        line.Add("rangeVerdict", RangeOutcomeKey(verdict.Outcome));
+        line.AddStatic("rangeVerdict", RangeOutcomeKey(verdict.Outcome));
         line.Add("rangeReason", verdict.Reason);
         AddPermeability(line, outcome, number);
         line.Close();
@@ -334,7 +371,7 @@ void AddFurtherMethods(JsonLine& line, const CalcState& state) {
             line.Raw(',');
         first = false;
         line.Open();
-        line.Add("name", result.Name);
+        line.AddStatic("name", result.Name);
         if (result.K) {
             line.Add("K", *result.K);
             line.AddNull("refusal");
@@ -344,11 +381,11 @@ void AddFurtherMethods(JsonLine& line, const CalcState& state) {
         }
         AddFurtherValues(line, "diameters", result.Diameters);
         AddFurtherValues(line, "parameters", result.Parameters);
-        line.Add("range", FurtherMethodRecordOf(result.Method).RangeText);
-        line.Add("rangeVerdict", FurtherRangeKindKey(result.Verdict.Kind));
+        line.AddStatic("range", FurtherMethodRecordOf(result.Method).RangeText);
+        line.AddStatic("rangeVerdict", FurtherRangeKindKey(result.Verdict.Kind));
         line.Add("rangeReason", result.Verdict.Reason);
         line.Add("usesRunWater", result.UsesRunWater);
-        line.Add("citation", result.CitationKey);
+        line.AddStatic("citation", result.CitationKey);
         line.Close();
     }
     line.Raw(']');
@@ -394,7 +431,7 @@ void AddSummary(JsonLine& line, const RunOutcome& outcome, MeanSet meanOver) {
         line.AddName(summary.FurtherMethods[i]);
     }
     line.Raw(']');
-    line.Add("meanOver", MeanSetKey(meanOver));
+    line.AddStatic("meanOver", MeanSetKey(meanOver));
     line.Close();
 }
 
@@ -407,7 +444,7 @@ void AddReading(JsonLine& line, const char* key, const char* valueKey,
     line.Open();
     line.Add(valueKey, reading.Value);
     line.Add("extrapolated", reading.Extrapolated());
-    line.Add("span", CurveSpanKey(reading.Span));
+    line.AddStatic("span", CurveSpanKey(reading.Span));
     line.Close();
 }
 
@@ -520,7 +557,7 @@ public:
     JsonWriter(std::ostream& out, MeanSet meanOver) : Out(out), MeanOver(meanOver) {}
 
     void Write(const SampleOutcome& outcome) override {
-        JsonLine line(Buffer, Numbers);
+        JsonLine line(Buffer, Numbers, Statics);
         line.Open();
         line.Add("file", outcome.File);
         line.Add("ok", !outcome.Error.has_value());
@@ -545,6 +582,7 @@ private:
     MeanSet MeanOver;
     std::string Buffer; // the lines' buffer (JsonLine)
     NumberTexts Numbers;
+    StaticTexts Statics;
 };
 
 } // namespace

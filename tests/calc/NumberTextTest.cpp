@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "calc/NumberText.h"
 
@@ -237,6 +239,42 @@ TEST(NumberText, Forms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.actual, c.expected);
+    }
+}
+
+// The appending forms leave the text before them alone and add what the Format forms give, for
+// values that carry, round to zero, go to Scientific or are not finite.
+TEST(NumberText, AppendingFormsAddTheFormattedText) {
+    std::vector<double> values{0.0,
+                               -0.0,
+                               9.995,
+                               0.00005,
+                               -0.0001,
+                               0.09999,
+                               1.2589e-300,
+                               6.3e60,
+                               999.9995,
+                               1e9,
+                               -5.5,
+                               0.1261,
+                               5.10713,
+                               1e-5,
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(29);
+    std::uniform_real_distribution<double> exponent(-12.0, 12.0);
+    for (int i = 0; i < 200; ++i)
+        values.push_back(std::pow(10.0, exponent(random)) * (i % 2 == 0 ? 1.0 : -1.0));
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 3, 4, 12}) {
+            SCOPED_TRACE(testing::Message() << value << " to " << decimals);
+            std::string decimalsText = "d10 = ";
+            AppendDecimals(decimalsText, value, decimals, ',');
+            EXPECT_EQ(decimalsText, "d10 = " + FormatDecimals(value, decimals, ','));
+            std::string readableText = "U = ";
+            AppendReadable(readableText, value, decimals);
+            EXPECT_EQ(readableText, "U = " + FormatReadable(value, decimals));
+        }
     }
 }
 
