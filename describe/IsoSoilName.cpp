@@ -4,6 +4,7 @@
 #include "describe/IsoSoilName.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "describe/IsoNamingTerms.h"
@@ -21,21 +22,25 @@ std::string IsoSoilName::Text() const {
 
 IsoShares ReadIsoShares(const CurveReader& reader) {
     IsoShares shares;
+    // The curve is read once at each limit: the fractions' upper limits, then each part's.
+    std::array<double, IsoSizeScale::Fractions.size()> finerThanFraction{};
     double finer = 0.0;
     for (std::size_t i = 0; i < IsoSizeScale::Fractions.size(); ++i) {
         const double upTo = reader.FractionFinerThan(IsoSizeScale::Fractions[i].UpperLimit).Value;
+        finerThanFraction[i] = upTo;
         shares.Fractions[i] = upTo - finer;
         finer = upTo;
     }
     // Each part runs from the previous part's limit (or its fraction's lower limit) to its own.
+    double finerThanPrevious = 0.0;
     for (std::size_t i = 0; i < IsoSizeScale::Subfractions.size(); ++i) {
         const IsoSizeScale::Subfraction& part = IsoSizeScale::Subfractions[i];
         const bool firstPart = i == 0 || IsoSizeScale::Subfractions[i - 1].Of != part.Of;
-        const double lowerLimit =
-            firstPart ? IsoSizeScale::Fractions[static_cast<std::size_t>(part.Of) - 1].UpperLimit
-                      : IsoSizeScale::Subfractions[i - 1].UpperLimit;
-        shares.Subfractions[i] = reader.FractionFinerThan(part.UpperLimit).Value -
-                                 reader.FractionFinerThan(lowerLimit).Value;
+        const double lower = firstPart ? finerThanFraction[static_cast<std::size_t>(part.Of) - 1]
+                                       : finerThanPrevious;
+        const double upper = reader.FractionFinerThan(part.UpperLimit).Value;
+        shares.Subfractions[i] = upper - lower;
+        finerThanPrevious = upper;
     }
     return shares;
 }
