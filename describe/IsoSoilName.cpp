@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "describe/IsoNamingTerms.h"
@@ -75,7 +77,8 @@ const SecondaryTerm* TermFor(Role role, double share) {
 
 struct Secondary {
     double Share;
-    std::string Words; // "slightly silty", "with cobbles"
+    const char* Qualifier; // "slightly", "" or "very"
+    const char* Adjective; // "silty", "with cobbles"
     bool AfterNoun;
 };
 
@@ -84,11 +87,18 @@ void AddSecondary(std::vector<Secondary>& secondaries, Role role, double share, 
     if (term == nullptr)
         return;
     const IsoSizeScale::FractionName& name = IsoSizeScale::NameOf(which);
-    std::string words = term->Qualifier;
-    if (!words.empty())
-        words += ' ';
-    words += name.Adjective;
-    secondaries.push_back({share, words, name.AdjectiveFollowsNoun});
+    secondaries.push_back({share, term->Qualifier, name.Adjective, name.AdjectiveFollowsNoun});
+}
+
+// One word group of the name, after a blank unless it is the first: "slightly silty".
+void AppendWords(std::string& text, std::string_view qualifier, std::string_view words) {
+    if (!text.empty())
+        text += ' ';
+    if (!qualifier.empty()) {
+        text += qualifier;
+        text += ' ';
+    }
+    text += words;
 }
 
 std::vector<Secondary> SecondariesOf(const IsoShares& shares, Fraction principal) {
@@ -155,21 +165,16 @@ IsoSoilName NameIsoSoil(const IsoShares& shares, std::optional<double> cu,
     // The larger a secondary fraction, the nearer it stands to the noun.
     std::stable_sort(secondaries.begin(), secondaries.end(),
                      [](const Secondary& a, const Secondary& b) { return a.Share < b.Share; });
-    std::vector<std::string> words;
+    name.Name.reserve(64);
     for (const Secondary& secondary : secondaries)
         if (!secondary.AfterNoun)
-            words.push_back(secondary.Words);
-    if (std::string parts = PartsOf(shares, name.Principal); !parts.empty())
-        words.push_back(parts);
-    words.push_back(IsoSizeScale::NameOf(name.Principal).Noun);
+            AppendWords(name.Name, secondary.Qualifier, secondary.Adjective);
+    if (const std::string parts = PartsOf(shares, name.Principal); !parts.empty())
+        AppendWords(name.Name, {}, parts);
+    AppendWords(name.Name, {}, IsoSizeScale::NameOf(name.Principal).Noun);
     for (auto it = secondaries.rbegin(); it != secondaries.rend(); ++it)
         if (it->AfterNoun)
-            words.push_back(it->Words);
-    for (const std::string& word : words) {
-        if (!name.Name.empty())
-            name.Name += ' ';
-        name.Name += word;
-    }
+            AppendWords(name.Name, it->Qualifier, it->Adjective);
     name.Grading = GradingOf(name.Principal, cu, cc);
     return name;
 }
