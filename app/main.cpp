@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/EarlyFontconfig.h"
+#include "app/EarlySessionBus.h"
 #include "app/MessageEcho.h"
 #include "report/qt/PrintCommand.h"
 #include "report/qt/ReportPdfCommand.h"
@@ -14,6 +16,7 @@
 #include "ui/form/Form1.h"
 #include "ui/information/qt/QtInformationWindows.h"
 #include "ui/qt/AtSpiPropertiesGuard.h"
+#include "ui/qt/ExtensionIconStyle.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtLabFiles.h"
 #include "ui/qt/QtSampleFiles.h"
@@ -36,11 +39,16 @@ int main(int argc, char* argv[]) {
     // and on Wayland the entry's name is the window's app id.
     QApplication::setApplicationName(QStringLiteral("kolvaro"));
     QApplication::setApplicationVersion(QStringLiteral(KOLVARO_VERSION));
+    Kolvaro::EarlyFontconfig fontconfig; // the fonts' configuration read while Qt starts
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kolvaro.Kolvaro"));
     Kolvaro::IgnoreFileSizeSignal();        // a file-size limit fails a save with its message
     Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
     Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
+    // After the guard, whose hook QtDBus reads as messages arrive.
+    const Kolvaro::EarlySessionBus sessionBus; // connected while the window is made
+    Kolvaro::InstallExtensionIconStyle();      // the menu bar's hidden arrow read when shown
+    fontconfig.Wait();
     Kolvaro::QtWindowSystem system;
     Kolvaro::MessageEcho echo(system);
     Kolvaro::Form1 form(echo);

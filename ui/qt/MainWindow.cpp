@@ -65,10 +65,12 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
         this);
     installEventFilter(Drop);
 
-    CreateMenus();
     CreateFields();
     CreateLabels();
     CreateCheckBoxes();
+    // The menu bar waits for the session bus (to look for a global menu bar): made last, while
+    // the bus connects.
+    CreateMenus();
     // Not a control of the form: hidden unless a run at a given temperature is shown.
     WaterCaption = new QLabel(ClientArea);
     WaterCaption->setTextFormat(Qt::PlainText);

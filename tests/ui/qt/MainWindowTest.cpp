@@ -357,6 +357,36 @@ TEST_F(MainWindowTest, EveryWindowAndMessageBoxUsesTheWindowFont) {
     EXPECT_GE(seen.Width, seen.TitleWidth + 120);
 }
 
+// The bold captions ask for their substitute straight away when "MS Sans Serif" is not
+// installed: the face, its size and every caption's width are those that asking for
+// "MS Sans Serif" itself gives.
+TEST_F(MainWindowTest, BoldCaptionsKeepTheFaceOfMsSansSerif) {
+    QFont asked(QStringLiteral("MS Sans Serif"));
+    asked.setPointSizeF(Layout::BoldFontPoints);
+    asked.setBold(true);
+    const QFont bold = BoldCaptionFont();
+    const QFontInfo askedInfo(asked), boldInfo(bold);
+    EXPECT_EQ(boldInfo.family(), askedInfo.family());
+    EXPECT_EQ(boldInfo.styleName(), askedInfo.styleName());
+    EXPECT_EQ(boldInfo.pixelSize(), askedInfo.pixelSize());
+    EXPECT_EQ(boldInfo.bold(), askedInfo.bold());
+    const QFontMetrics askedMetrics(asked), boldMetrics(bold);
+    EXPECT_EQ(boldMetrics.height(), askedMetrics.height());
+    EXPECT_EQ(boldMetrics.ascent(), askedMetrics.ascent());
+    int bolds = 0;
+    for (const LabelLayout& layout : Layout::Labels()) {
+        if (!layout.Bold)
+            continue;
+        ++bolds;
+        const QString caption = Window.Label(layout.Id)->text();
+        EXPECT_EQ(boldMetrics.boundingRect(QRect(), 0, caption),
+                  askedMetrics.boundingRect(QRect(), 0, caption))
+            << caption.toStdString();
+        EXPECT_EQ(Window.Label(layout.Id)->font(), bold) << caption.toStdString();
+    }
+    EXPECT_GT(bolds, 10);
+}
+
 TEST_F(MainWindowTest, ScreenReadersReadEveryFieldAndBoxByItsCaption) {
     const struct {
         ControlId Id;

@@ -12,6 +12,6 @@ namespace Kolvaro {
 // the first window is made (calling it again changes nothing).
 void InstallFontSubstitutes();
 QFont DefaultWindowFont(); // regular captions and fields
-QFont BoldCaptionFont();   // "MS Sans Serif" 8.25 bold
+QFont BoldCaptionFont();   // "MS Sans Serif" 8.25 bold (its substitute when it is not installed)
 
 } // namespace Kolvaro
