@@ -68,9 +68,6 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     CreateFields();
     CreateLabels();
     CreateCheckBoxes();
-    // The menu bar waits for the session bus (to look for a global menu bar): made last, while
-    // the bus connects.
-    CreateMenus();
     // Not a control of the form: hidden unless a run at a given temperature is shown.
     WaterCaption = new QLabel(ClientArea);
     WaterCaption->setTextFormat(Qt::PlainText);
@@ -78,14 +75,23 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     WaterCaption->setGeometry(Twips.Rect(Layout::WaterCaptionBounds));
     WaterCaption->hide();
     SetTabOrder();
-    menuBar()->installEventFilter(this);
     FocusConnection = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { FocusWidgetChanged(now); });
 
     Form.SetView(this);
     Form.SetWaterTemperatureDialog(
         [this](const std::string& current) { return AskWaterTemperature(this, current); });
-    RefreshAll();
+    // Every caption measured and placed before the first is shown: setting a label's text tells
+    // the accessibility bridge, whose first use waits for the session bus.
+    for (ControlId id = 0; id < Control::Count; ++id)
+        if (QLabel* label = Label(id))
+            FitLabel(label, id, QString::fromStdString(Form.Text(id)));
+    RefreshAll(); // the menus take their states as they are made, below
+    // The menu bar waits for the session bus (it looks for a global menu bar): made last, while
+    // the bus connects.
+    CreateMenus();
+    menuBar()->installEventFilter(this);
+    RefreshMenus();
 }
 
 MainWindow::~MainWindow() {
@@ -172,11 +178,15 @@ void MainWindow::SetTabOrder() {
 void MainWindow::RefreshAll() {
     for (ControlId id = 0; id < Control::Count; ++id)
         ControlChanged(id);
+    RefreshMenus();
+    WaterCaptionChanged();
+    PanDiameterChanged();
+}
+
+void MainWindow::RefreshMenus() {
     MenuPrintEnabledChanged();
     MenuViewEnabledChanged();
     MenuSamplesEnabledChanged();
-    WaterCaptionChanged();
-    PanDiameterChanged();
 }
 
 QLineEdit* MainWindow::Field(ControlId id) const {
@@ -224,7 +234,7 @@ void MainWindow::ControlChanged(ControlId id) {
     } else if (QLabel* label = Label(id)) {
         label->setText(text);
         label->setToolTip(QString::fromStdString(Form.StateOf(id).ToolTip));
-        FitLabel(label, id);
+        FitLabel(label, id, text);
     } else if (QCheckBox* box = CheckBox(id)) {
         box->setChecked(Form.Checked(id));
     }
@@ -279,16 +289,15 @@ void MainWindow::UpdateAccessibleName(ControlId id) {
 
 // A one-line caption wider than its label in the substitute font grows about the edge it is
 // aligned to, so that its text keeps its place and no digit is cut off.
-void MainWindow::FitLabel(QLabel* label, ControlId id) {
+void MainWindow::FitLabel(QLabel* label, ControlId id, const QString& text) {
     FittedCaption& fitted = Fitted[static_cast<std::size_t>(id)];
-    if (fitted.Fitted && fitted.Text == label->text() && fitted.Font == label->font())
+    if (fitted.Fitted && fitted.Text == text && fitted.Font == label->font())
         return; // measured for this text and font already, and nothing else moves a label
-    fitted = {true, label->text(), label->font()};
+    fitted = {true, text, label->font()};
     const LabelLayout* layout = LabelLayouts[static_cast<std::size_t>(id)];
     QRect bounds = Twips.Rect(layout->Bounds);
     if (!layout->WordWrap) {
-        const int needed =
-            QFontMetrics(label->font()).boundingRect(QRect(), 0, label->text()).width();
+        const int needed = QFontMetrics(label->font()).boundingRect(QRect(), 0, text).width();
         const int extra = std::max(0, needed - bounds.width());
         switch (layout->Align) {
         case Alignment::Left:

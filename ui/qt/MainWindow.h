@@ -71,9 +71,10 @@ private:
     void SetTabOrder();
     void CreatePanDiameter();
     void RefreshAll();
+    void RefreshMenus();
     void FocusWidgetChanged(QWidget* now);
     ControlId IdOf(const QWidget* widget) const;
-    void FitLabel(QLabel* label, ControlId id);
+    void FitLabel(QLabel* label, ControlId id, const QString& text);
     void FitOuterSize();
     QString AccessibleNameOf(ControlId id) const;
     void UpdateAccessibleName(ControlId id);
