@@ -73,8 +73,9 @@ TEST(ExtensionIconStyle, KeepsTheStyleQtChose) {
     EXPECT_EQ(QApplication::palette(), palette);
     // Other icons come from the style Qt chose, unchanged.
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
-    for (const QStyle::StandardPixmap which : {QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton,
-                                               QStyle::SP_ToolBarVerticalExtensionButton})
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton,
+          QStyle::SP_ToolBarVerticalExtensionButton})
         EXPECT_EQ(ImagesOf(QApplication::style()->standardIcon(which)),
                   ImagesOf(plain->standardIcon(which)))
             << which;
