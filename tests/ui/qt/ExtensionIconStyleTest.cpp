@@ -110,11 +110,15 @@ TEST(ExtensionIconStyle, TheStylesOwnArrowOnceTheMenusOutgrowTheWindow) {
     EXPECT_EQ(ImagesOf(extension->icon()),
               ImagesOf(plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr,
                                            window->menuBar())));
-    // And it stays through a hide and a show.
+    // And it stays through a hide and a show, and through a change of style while shown.
     window->setFixedSize(640, 200);
     QTest::qWait(0);
     window->setFixedSize(90, 200);
     QTest::qWait(0);
+    EXPECT_FALSE(extension->icon().isNull());
+    window->menuBar()->setStyleSheet(QStringLiteral("QMenuBar { spacing: 3px; }"));
+    QTest::qWait(0);
+    ASSERT_TRUE(extension->isVisible());
     EXPECT_FALSE(extension->icon().isNull());
 }
 
