@@ -81,8 +81,8 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     Form.SetView(this);
     Form.SetWaterTemperatureDialog(
         [this](const std::string& current) { return AskWaterTemperature(this, current); });
-    // Every caption measured and placed before the first is shown: setting a label's text tells
-    // the accessibility bridge, whose first use waits for the session bus.
+    // Every caption measured and placed before any text is set: setting a text is the first
+    // call to the accessibility bridge, whose first use waits for the session bus.
     for (ControlId id = 0; id < Control::Count; ++id)
         if (QLabel* label = Label(id))
             FitLabel(label, id, QString::fromStdString(Form.Text(id)));
