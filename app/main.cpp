@@ -40,14 +40,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kolvaro"));
     QApplication::setApplicationVersion(QStringLiteral(KOLVARO_VERSION));
     Kolvaro::EarlyFontconfig fontconfig; // the fonts' configuration read while Qt starts
+    Kolvaro::EarlySessionBus sessionBus; // connected while the window is made
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kolvaro.Kolvaro"));
     Kolvaro::IgnoreFileSizeSignal();        // a file-size limit fails a save with its message
     Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
     Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
-    // After the guard, whose hook QtDBus reads as messages arrive.
-    const Kolvaro::EarlySessionBus sessionBus; // connected while the window is made
-    Kolvaro::InstallExtensionIconStyle();      // the menu bar's hidden arrow read when shown
+    sessionBus.Connect(); // after the guard, whose hook QtDBus reads as messages arrive
+    Kolvaro::InstallExtensionIconStyle(); // the menu bar's hidden arrow read when shown
     fontconfig.Wait();
     Kolvaro::QtWindowSystem system;
     Kolvaro::MessageEcho echo(system);
@@ -92,5 +92,7 @@ int main(int argc, char* argv[]) {
         form.OpenSampleFile(*commandLine.File);
         echo.SetEchoing(false);
     }
-    return app.exec();
+    const int status = app.exec();
+    sessionBus.Finish();
+    return status;
 }
