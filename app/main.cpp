@@ -1,16 +1,19 @@
 // Kolvaro: hydraulic conductivity from a sieve analysis. The main window is the program.
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFile>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 
 #include "app/CommandLine.h"
-#include "app/EarlyFontconfig.h"
-#include "app/EarlySessionBus.h"
 #include "app/MessageEcho.h"
+#include "app/startthread/StartThread.h"
 #include "report/qt/PrintCommand.h"
 #include "report/qt/ReportPdfCommand.h"
+#include "resources/pictures/Pictures.h"
 #include "ui/filedialog/qt/QtFileDialogs.h"
 #include "ui/fonts/qt/WindowFonts.h"
 #include "ui/form/Form1.h"
@@ -39,16 +42,26 @@ int main(int argc, char* argv[]) {
     // and on Wayland the entry's name is the window's app id.
     QApplication::setApplicationName(QStringLiteral("kolvaro"));
     QApplication::setApplicationVersion(QStringLiteral(KOLVARO_VERSION));
-    Kolvaro::EarlyFontconfig fontconfig; // the fonts' configuration read while Qt starts
-    Kolvaro::EarlySessionBus sessionBus; // connected while the window is made
+    // The start's slow parts on threads of their own, made while Qt connects to the display.
+    // Fontconfig's configuration and font list (FcInit, some 28 million instructions) are read
+    // beside the display's round trips, and Qt's own FcInit finds them loaded; fontconfig sets
+    // its configuration up atomically, so a concurrent FcInit would be safe too.
+    Kolvaro::StartThread fonts([] { FcInit(); });
+    // The menu bar asks the session bus for a global menu bar and the accessibility bridge asks
+    // it for the accessibility bus; the first to ask waits for the connection, much longer
+    // where no bus runs and the D-Bus library first tries to start one. Connected here, it is
+    // made while the window is; every later call gets the same connection or failure.
+    Kolvaro::StartThread sessionBus;
     QApplication app(argc, argv);
+    fonts.Then(Kolvaro::RenderWindowIcon); // after fontconfig, while the window's fields are made
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kolvaro.Kolvaro"));
     Kolvaro::IgnoreFileSizeSignal();        // a file-size limit fails a save with its message
     Kolvaro::InstallFontSubstitutes();      // one font for every window and message box
     Kolvaro::InstallAtSpiPropertiesGuard(); // screen readers' calls that Qt mishandles
-    sessionBus.Connect(); // after the guard, whose hook QtDBus reads as messages arrive
+    // After the guard, whose hook QtDBus reads as messages arrive.
+    sessionBus.Then([] { QDBusConnection::sessionBus(); });
     Kolvaro::InstallExtensionIconStyle(); // the menu bar's hidden arrow read when shown
-    fontconfig.Wait();
+    fonts.WaitForFirst();
     Kolvaro::QtWindowSystem system;
     Kolvaro::MessageEcho echo(system);
     Kolvaro::Form1 form(echo);
@@ -93,6 +106,7 @@ int main(int argc, char* argv[]) {
         echo.SetEchoing(false);
     }
     const int status = app.exec();
+    fonts.Finish();
     sessionBus.Finish();
     return status;
 }

@@ -29,6 +29,10 @@ const Picture& Image1();
 
 // The globe icon of the main window and the information windows (16 and 32 pixels).
 QIcon WindowIcon();
+// Renders the window icon's images, once for the whole run; WindowIcon() then only hands them
+// out. Safe on any thread once the QGuiApplication exists, so that the program's start can
+// render them beside the making of the main window.
+void RenderWindowIcon();
 
 // The icon drawn from an SVG file (by default the program's own globe) into a square of side
 // pixels on a transparent ground; a null image when the file cannot be read as SVG. The window

@@ -3,6 +3,9 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <array>
+#include <mutex>
+
 #include "resources/pictures/Pictures.h"
 
 namespace Kolvaro {
@@ -20,11 +23,27 @@ QImage IconImage(int side, const QString& svgFile) {
     return image;
 }
 
+namespace {
+
+// Rendered once for the whole run, at both sizes, so that the icon needs no image-format
+// plug-in at run time.
+const std::array<QImage, 2>& WindowIconImages() {
+    static std::once_flag rendered;
+    static std::array<QImage, 2> images;
+    std::call_once(rendered, [] { images = {IconImage(16), IconImage(32)}; });
+    return images;
+}
+
+} // namespace
+
+void RenderWindowIcon() {
+    WindowIconImages();
+}
+
 QIcon WindowIcon() {
-    // Rendered here at both sizes so the icon needs no image-format plug-in at run time.
     QIcon icon;
-    for (const int side : {16, 32})
-        icon.addPixmap(QPixmap::fromImage(IconImage(side)));
+    for (const QImage& image : WindowIconImages())
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

@@ -51,7 +51,6 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     setFont(DefaultWindowFont());
     setWindowTitle(Layout::WindowCaption);
     setAcceptDrops(true);
-    setWindowIcon(WindowIcon());
 
     ClientArea = new QWidget(this);
     ClientArea->setFixedSize(Twips.X(Layout::ClientWidth), Twips.Y(Layout::ClientHeight));
@@ -86,6 +85,8 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
     for (ControlId id = 0; id < Control::Count; ++id)
         if (QLabel* label = Label(id))
             FitLabel(label, id, QString::fromStdString(Form.Text(id)));
+    // After the fields and captions: the program's start draws the icon meanwhile.
+    setWindowIcon(WindowIcon());
     RefreshAll(); // the menus take their states as they are made, below
     // The menu bar waits for the session bus (it looks for a global menu bar): made last, while
     // the bus connects.

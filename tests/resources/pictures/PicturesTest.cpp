@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <array>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "tests/resources/pictures/SheetTestSupport.h"
@@ -38,6 +41,24 @@ TEST(WindowIcon, GlobeAtBothSizesTransparentOutsideTheCircle) {
             }
         EXPECT_GT(blue, side * side / 10);
         EXPECT_GT(green, side * side / 10);
+    }
+}
+
+// The program's start draws the icon on a thread of its own while the main window is made.
+TEST(WindowIcon, DrawnOnAnotherThreadItIsTheIconDrawnHere) {
+    std::array<QImage, 2> there;
+    std::thread drawing([&] {
+        there = {IconImage(16), IconImage(32)};
+        RenderWindowIcon();
+    });
+    drawing.join();
+    const QIcon icon = WindowIcon();
+    for (const int side : {16, 32}) {
+        SCOPED_TRACE(side);
+        const QImage here = IconImage(side);
+        ASSERT_FALSE(here.isNull());
+        EXPECT_EQ(there[side == 16 ? 0 : 1], here);
+        EXPECT_EQ(icon.pixmap(side, side).toImage().convertToFormat(here.format()), here);
     }
 }
 
