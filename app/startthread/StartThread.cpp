@@ -18,7 +18,8 @@ void StartThread::Run(const std::function<void()>& first) {
     FirstDone = true;
     Changed.notify_all();
     Changed.wait(lock, [this] { return Second || Finishing; });
-    std::function<void()> second = std::move(Second);
+    // Kept, not moved out: a task handed later finds the place taken.
+    const std::function<void()> second = Second;
     lock.unlock();
     if (second)
         second();
