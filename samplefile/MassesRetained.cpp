@@ -34,6 +34,7 @@ struct Sieve {
     double Mass = 0.0; // g
     std::string SizeText;
     std::string Where;
+    std::size_t Given = 0; // its index in the given rows
 };
 
 PercentFinerFromMasses Refused(std::string message) {
@@ -60,7 +61,7 @@ PercentFinerFromMasses PercentFinerOfMasses(const std::vector<MassRetainedRow>& 
         if (sizeText.empty() && massText.empty()) {
             continue;
         }
-        Sieve sieve{0.0, 0.0, std::string(sizeText), where};
+        Sieve sieve{0.0, 0.0, std::string(sizeText), where, i};
         const bool isPanName = IsPanName(sizeText);
         if (!isPanName) {
             const std::optional<double> size = ParseWholeDecimal(sizeText);
@@ -128,10 +129,12 @@ PercentFinerFromMasses PercentFinerOfMasses(const std::vector<MassRetainedRow>& 
         result.PanDiameterAssumed = !panDiameter;
         result.PanDiameter = panDiameter ? *panDiameter : finest / 2.0;
         result.Rows.push_back({"0", FormatPlain(result.PanDiameter)});
+        result.Given.push_back(pan->Given);
     }
     for (std::size_t i = 0; i < sieves.size(); ++i) {
         const double percent = passing[i] == total ? 100.0 : passing[i] / total * 100.0;
         result.Rows.push_back({FormatPlain(percent), sieves[i].SizeText});
+        result.Given.push_back(sieves[i].Given);
     }
     result.TotalMass = total;
     return result;

@@ -2,6 +2,7 @@
 // A sieve analysis as the lab weighs it: the mass retained on each sieve and in the pan,
 // turned into the "% Finer" rows the calculation reads.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct PercentFinerFromMasses {
     // when the pan holds nothing the finest sieve is already the 0 % row and there is none.
     // Each sieve keeps its size text as entered; "% Finer" is the plain number text.
     std::vector<SieveRowText> Rows;
+    // For each of Rows, the index in the given rows of the sieve (or the pan) it comes from.
+    std::vector<std::size_t> Given;
     double TotalMass = 0.0;          // g, the pan included
     double PanDiameter = 0.0;        // mm, of the pan's row (0 when there is no pan row)
     bool PanRow = false;             // the pan's row is in Rows

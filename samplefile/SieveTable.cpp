@@ -189,6 +189,7 @@ std::optional<std::pair<int, int>> MassColumns(const std::optional<CellLine>& he
 void ReadMasses(SieveTable& table, const std::vector<CellLine>& rows, std::pair<int, int> columns,
                 bool decimalCommas, std::optional<double> panDiameter) {
     std::vector<MassRetainedRow> masses;
+    std::vector<int> massLines;
     int lastLine = 0;
     for (const CellLine& row : rows) {
         MassRetainedRow entry;
@@ -209,6 +210,7 @@ void ReadMasses(SieveTable& table, const std::vector<CellLine>& rows, std::pair<
             (column == 0 ? entry.Sieve : entry.Retained) = std::move(cell);
         }
         masses.push_back(std::move(entry));
+        massLines.push_back(row.Number);
         lastLine = row.Number;
     }
     table.MassRows = masses;
@@ -217,8 +219,9 @@ void ReadMasses(SieveTable& table, const std::vector<CellLine>& rows, std::pair<
         table.Refused = SieveTableProblem{SieveTableFault::Masses, lastLine, finer.Error};
         return;
     }
-    for (const SieveRowText& row : finer.Rows)
-        table.Rows.push_back({row.Percent, row.Dia, lastLine});
+    // Each row of % finer is read from the line of its sieve, the 0 % row from the pan's.
+    for (std::size_t i = 0; i < finer.Rows.size(); ++i)
+        table.Rows.push_back({finer.Rows[i].Percent, finer.Rows[i].Dia, massLines[finer.Given[i]]});
     table.Masses = std::move(finer);
 }
 

@@ -78,8 +78,15 @@ TEST(Form1TablePaste, RefusedTablesChangeNothing) {
     std::string tooMany = "% Finer\tSize\n";
     for (int i = 0; i < 20; ++i)
         tooMany += std::to_string(i * 5) + "\t" + std::to_string(i + 1) + "\n";
+    // Masses listed from the coarsest sieve down: the row past the last is the second
+    // coarsest sieve's, on line 3, and the 0 % row comes from the pan on line 22.
+    std::string tooManyMasses = "Sieve (mm)\tRetained (g)\n";
+    for (int i = 0; i < 20; ++i)
+        tooManyMasses += std::to_string(20 - i) + "\t1\n";
+    tooManyMasses += "Pan\t1\n";
     const std::vector<PasteCase> cases{
         {"TooManyLines", Control::Percent(2), tooMany, {}},
+        {"TooManyMasses", Control::Percent(2), tooManyMasses, {}},
         {"BadCell", Control::Dia(0), "0\t0.1\n10\t0,2\n100\t0.3\n", {}},
         {"HeaderNamingOnlyColumnsLeftOut",
          Control::Percent(0),
@@ -89,6 +96,7 @@ TEST(Form1TablePaste, RefusedTablesChangeNothing) {
     };
     const std::vector<std::string> messages{
         "\r\n\r\nThe pasted table does not fit: line 21 would go past row 21, the last row.",
+        "\r\n\r\nThe pasted table does not fit: line 3 would go past row 21, the last row.",
         "\r\n\r\nLine 2 of the pasted table holds \"0,2\", which is not a number.",
         "\r\n\r\nLine 1 of the pasted table holds \"Sieve No.\", which is not a number.",
         "\r\n\r\nLine 1 of the pasted table has more than two cells and no header line names "
