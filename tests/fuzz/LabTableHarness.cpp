@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/NumberText.h"
+#include "samplefile/QuotedText.h"
 #include "tests/fuzz/FuzzHarness.h"
 #include "ui/form/LabTable.h"
 
@@ -31,18 +32,41 @@ int LineCount(std::string_view text) {
     return counted;
 }
 
+// Line number (from 1) of the text.
+std::string_view LineAt(std::string_view text, int number) {
+    for (int line = 1; line < number; ++line) {
+        const std::size_t end = text.find('\n');
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return text.substr(0, text.find('\n'));
+}
+
 bool EntersAsNumber(const std::string& cell) {
     return cell.empty() || ParseWholeDecimal(cell).has_value();
 }
 
+// The text holds the cell as it stands, or in double quotes with their escapes (a quoted
+// cell keeps its blanks: "\t5" enters a tab and 5).
+bool HoldsAsWritten(std::string_view text, const std::string& cell) {
+    if (text.find(cell) != std::string_view::npos)
+        return true;
+    for (std::size_t quote = text.find('"'); quote != std::string_view::npos;
+         quote = text.find('"', quote + 1)) {
+        std::size_t end = 0;
+        if (ReadQuotedText(text.substr(quote), end) == cell)
+            return true;
+    }
+    return false;
+}
+
 // A cell as the text holds it: a table read with decimal commas enters "10,5" as "10.5".
 bool TextHolds(std::string_view text, std::string cell) {
-    if (text.find(cell) != std::string_view::npos)
+    if (HoldsAsWritten(text, cell))
         return true;
     for (char& c : cell)
         if (c == '.')
             c = ',';
-    return text.find(cell) != std::string_view::npos;
+    return HoldsAsWritten(text, cell);
 }
 
 } // namespace
@@ -73,13 +97,24 @@ void FuzzLabTable(const std::uint8_t* data, std::size_t size) {
     }
     if (static_cast<int>(table->Rows.size()) > lines)
         Broken("more rows than lines");
+    // A table of masses enters % finer worked out from its masses, the 0 % row at the pan's
+    // line with a diameter of its own; every other cell entered is on the row's own line.
+    const bool masses = table->Masses.has_value();
     for (const SieveTableRow& row : table->Rows) {
         if (row.Line < 1 || row.Line > lines)
             Broken("a row from a line the text does not have");
         if (!EntersAsNumber(row.Percent) || (!EntersAsNumber(row.Dia)))
             Broken("a cell that is not a number is entered");
-        if (!TextHolds(text, row.Percent) || !TextHolds(text, row.Dia))
-            Broken("a cell that the text does not hold");
+        const std::string_view line = LineAt(text, row.Line);
+        if (masses) {
+            const double percent = ParseWholeDecimal(row.Percent).value_or(-1.0);
+            if (!(percent >= 0.0 && percent <= 100.0))
+                Broken("a % finer of masses outside 0 to 100");
+            if (row.Percent != "0" && !TextHolds(line, row.Dia))
+                Broken("a sieve that its line does not hold");
+        } else if (!TextHolds(line, row.Percent) || !TextHolds(line, row.Dia)) {
+            Broken("a cell that its line does not hold");
+        }
     }
 }
 
