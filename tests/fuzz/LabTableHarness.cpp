@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/NumberText.h"
 #include "samplefile/QuotedText.h"
+#include "samplefile/SieveTable.h"
 #include "tests/fuzz/FuzzHarness.h"
 #include "ui/form/LabTable.h"
 
@@ -30,15 +32,6 @@ int LineCount(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return counted;
-}
-
-// Line number (from 1) of the text.
-std::string_view LineAt(std::string_view text, int number) {
-    for (int line = 1; line < number; ++line) {
-        const std::size_t end = text.find('\n');
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return text.substr(0, text.find('\n'));
 }
 
 bool EntersAsNumber(const std::string& cell) {
@@ -100,12 +93,13 @@ void FuzzLabTable(const std::uint8_t* data, std::size_t size) {
     // A table of masses enters % finer worked out from its masses, the 0 % row at the pan's
     // line with a diameter of its own; every other cell entered is on the row's own line.
     const bool masses = table->Masses.has_value();
+    const std::vector<SieveTableLine> textLines = LinesOf(text);
     for (const SieveTableRow& row : table->Rows) {
         if (row.Line < 1 || row.Line > lines)
             Broken("a row from a line the text does not have");
         if (!EntersAsNumber(row.Percent) || (!EntersAsNumber(row.Dia)))
             Broken("a cell that is not a number is entered");
-        const std::string_view line = LineAt(text, row.Line);
+        const std::string_view line = textLines[static_cast<std::size_t>(row.Line - 1)].Text;
         if (masses) {
             const double percent = ParseWholeDecimal(row.Percent).value_or(-1.0);
             if (!(percent >= 0.0 && percent <= 100.0))

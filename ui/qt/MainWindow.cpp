@@ -87,7 +87,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
             FitLabel(label, id, QString::fromStdString(Form.Text(id)));
     // After the fields and captions: the program's start draws the icon meanwhile.
     setWindowIcon(WindowIcon());
-    RefreshAll(); // the menus take their states as they are made, below
+    RefreshControls();
     // The menu bar waits for the session bus (it looks for a global menu bar): made last, while
     // the bus connects.
     CreateMenus();
@@ -176,10 +176,9 @@ void MainWindow::SetTabOrder() {
         QWidget::setTabOrder(Widget(id), Widget(id + 1));
 }
 
-void MainWindow::RefreshAll() {
+void MainWindow::RefreshControls() {
     for (ControlId id = 0; id < Control::Count; ++id)
         ControlChanged(id);
-    RefreshMenus();
     WaterCaptionChanged();
     PanDiameterChanged();
 }

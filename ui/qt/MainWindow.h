@@ -70,7 +70,7 @@ private:
     void CreateCheckBoxes();
     void SetTabOrder();
     void CreatePanDiameter();
-    void RefreshAll();
+    void RefreshControls(); // every control, the water caption and the pan diameter field
     void RefreshMenus();
     void FocusWidgetChanged(QWidget* now);
     ControlId IdOf(const QWidget* widget) const;
